@@ -1,0 +1,273 @@
+#include "platform/controls.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/key_mapping.h"
+#include "platform/qt_bridge.h"
+#include "platform/resources.h"
+#include "platform/window.h"
+
+namespace platform {
+
+namespace {
+
+class LabelWidget : public QLabel {
+ public:
+  LabelWidget(Label& owner, QWidget* parent) : QLabel(parent), owner_(owner) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && owner_.on_click)
+      owner_.on_click();
+  }
+
+ private:
+  Label& owner_;
+};
+
+bool is_line_break(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
+
+// The edit widget of a text box: runs the box's character filter before a typed character
+// reaches the text, keeps line breaks out and enforces the typing limit.
+class LineEditWidget : public QLineEdit {
+ public:
+  LineEditWidget(TextBox& owner, QWidget* parent) : QLineEdit(parent), owner_(owner) {
+    setFrame(true);
+    QObject::connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { edited(t); });
+  }
+
+ protected:
+  bool event(QEvent* e) override {
+    // Menu shortcuts win over the line edit's own editing keys.
+    if (e->type() == QEvent::ShortcutOverride && is_menu_shortcut(*static_cast<QKeyEvent*>(e))) {
+      e->ignore();
+      return true;
+    }
+    return QLineEdit::event(e);
+  }
+
+  void keyPressEvent(QKeyEvent* e) override {
+    // The keypad's decimal key types the decimal comma.
+    if (e->key() == Qt::Key_Period && (e->modifiers() & Qt::KeypadModifier)) {
+      const CharEvent comma{',', key_state_of(*e)};
+      if (!(owner_.on_char && owner_.on_char(comma)) && !full()) insert(QStringLiteral(","));
+      e->accept();
+      return;
+    }
+    if (const auto c = char_event_of(*e)) {
+      if (owner_.on_char && owner_.on_char(*c)) {
+        e->accept();
+        return;
+      }
+      const bool ctrl_alone = (c->key_state & (key_ctrl | key_alt)) == key_ctrl;
+      const bool types = c->character >= 32 && c->character != 127;
+      if (types && !ctrl_alone && full()) {
+        e->accept();
+        return;
+      }
+    }
+    QLineEdit::keyPressEvent(e);
+  }
+
+ private:
+  bool full() const {
+    const int limit = owner_.limit();
+    return limit > 0 && text().size() - selectedText().size() >= limit;
+  }
+
+  // A user edit of any kind: drop line breaks and cut what was inserted beyond the limit.
+  void edited(const QString& now) {
+    const QString before = QString::fromStdString(owner_.text());
+    QString fixed = now;
+    fixed.removeIf(is_line_break);
+    const int limit = owner_.limit();
+    int caret = -1;
+    if (limit > 0 && fixed.size() > limit && fixed.size() > before.size()) {
+      qsizetype prefix = 0;
+      while (prefix < before.size() && prefix < fixed.size() && before[prefix] == fixed[prefix]) ++prefix;
+      qsizetype suffix = 0;
+      while (suffix < before.size() - prefix && suffix < fixed.size() - prefix &&
+             before[before.size() - 1 - suffix] == fixed[fixed.size() - 1 - suffix])
+        ++suffix;
+      const qsizetype inserted = fixed.size() - prefix - suffix;
+      const qsizetype keep = std::max<qsizetype>(0, inserted - (fixed.size() - limit));
+      fixed = fixed.left(prefix + keep) + fixed.right(suffix);
+      caret = static_cast<int>(prefix + keep);
+    }
+    if (fixed != now) {
+      const int pos = caret >= 0 ? caret : std::min<int>(cursorPosition(), static_cast<int>(fixed.size()));
+      setText(fixed);
+      setCursorPosition(pos);
+    }
+    owner_.user_edited(fixed.toStdString());
+  }
+
+  TextBox& owner_;
+};
+
+QWidget* parent_of(Window& w) { return w.client(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+
+Label::Label(Window& window) : Control(window, new LabelWidget(*this, parent_of(window))) {}
+
+void Label::set_link_cursor(bool on) {
+  if (on)
+    widget_->setCursor(Qt::PointingHandCursor);
+  else
+    widget_->unsetCursor();
+}
+
+void Label::set_alignment(int alignment) {
+  const Qt::Alignment h = alignment < 0 ? Qt::AlignLeft : alignment == 0 ? Qt::AlignHCenter : Qt::AlignRight;
+  static_cast<QLabel*>(widget_)->setAlignment(h | Qt::AlignTop);
+}
+
+void Label::apply_text(const std::string& shown) { static_cast<QLabel*>(widget_)->setText(qstr(shown)); }
+
+// ---------------------------------------------------------------------------------------
+
+TextBox::TextBox(Window& window) : Control(window, new LineEditWidget(*this, parent_of(window))) {}
+TextBox::~TextBox() = default;
+
+bool TextBox::read_only() const { return static_cast<QLineEdit*>(widget_)->isReadOnly(); }
+void TextBox::set_read_only(bool read_only) { static_cast<QLineEdit*>(widget_)->setReadOnly(read_only); }
+
+void TextBox::set_right_aligned(bool right) {
+  static_cast<QLineEdit*>(widget_)->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+void TextBox::set_limit(int characters) { limit_ = characters > 0 ? characters : 0; }
+
+void TextBox::caret_to_end() {
+  auto* e = static_cast<QLineEdit*>(widget_);
+  e->deselect();
+  e->end(false);
+}
+
+int TextBox::caret_position() const { return static_cast<QLineEdit*>(widget_)->cursorPosition(); }
+void TextBox::set_caret_position(int position) { static_cast<QLineEdit*>(widget_)->setCursorPosition(position); }
+void TextBox::select(int start, int length) { static_cast<QLineEdit*>(widget_)->setSelection(start, length); }
+
+void TextBox::user_edited(const std::string& new_text) {
+  store_text(new_text);
+  if (on_change) on_change();
+}
+
+void TextBox::apply_text(const std::string& shown) {
+  auto* e = static_cast<QLineEdit*>(widget_);
+  // Line breaks never reach a box, whoever writes.
+  QString t = qstr(shown);
+  t.removeIf(is_line_break);
+  e->setText(t);
+}
+
+// ---------------------------------------------------------------------------------------
+
+PictureBox::PictureBox(Window& window) : Control(window, new QLabel(parent_of(window))) {
+  static_cast<QLabel*>(widget_)->setAlignment(Qt::AlignCenter);
+}
+PictureBox::~PictureBox() = default;
+
+void PictureBox::set_icon(int resource) {
+  icon_ = resource;
+  bitmap_ = 0;
+  static_cast<QLabel*>(widget_)->setPixmap(resource_icon(resource));
+}
+
+void PictureBox::set_resource_bitmap(int resource) {
+  bitmap_ = resource;
+  icon_ = 0;
+  static_cast<QLabel*>(widget_)->setPixmap(platform::resource_bitmap(resource));
+}
+
+void PictureBox::set_image(int width, int height, const std::uint8_t* grey_pixels) {
+  icon_ = 0;
+  bitmap_ = 0;
+  auto* l = static_cast<QLabel*>(widget_);
+  if (width <= 0 || height <= 0 || grey_pixels == nullptr) {
+    l->clear();
+    return;
+  }
+  QImage image(grey_pixels, width, height, width, QImage::Format_Grayscale8);
+  l->setPixmap(QPixmap::fromImage(image.copy()));
+}
+
+void PictureBox::clear_image() {
+  icon_ = 0;
+  bitmap_ = 0;
+  static_cast<QLabel*>(widget_)->clear();
+}
+
+bool PictureBox::has_image() const {
+  return !static_cast<QLabel*>(widget_)->pixmap().isNull();
+}
+
+// ---------------------------------------------------------------------------------------
+
+OptionButton::OptionButton(Window& window) : Control(window, new QRadioButton(parent_of(window))) {
+  QObject::connect(static_cast<QRadioButton*>(widget_), &QAbstractButton::clicked, widget_, [this] {
+    if (on_click) on_click();
+  });
+}
+
+bool OptionButton::checked() const { return static_cast<QRadioButton*>(widget_)->isChecked(); }
+
+void OptionButton::set_checked(bool checked) {
+  auto* b = static_cast<QRadioButton*>(widget_);
+  if (checked) {
+    b->setChecked(true);
+    return;
+  }
+  // An exclusive button ignores being unchecked.
+  b->setAutoExclusive(false);
+  b->setChecked(false);
+  b->setAutoExclusive(true);
+}
+
+void OptionButton::apply_text(const std::string& shown) { static_cast<QRadioButton*>(widget_)->setText(qstr(shown)); }
+
+// ---------------------------------------------------------------------------------------
+
+CheckBox::CheckBox(Window& window) : Control(window, new QCheckBox(parent_of(window))) {
+  QObject::connect(static_cast<QCheckBox*>(widget_), &QAbstractButton::clicked, widget_, [this] {
+    if (on_click) on_click();
+  });
+}
+
+bool CheckBox::checked() const { return static_cast<QCheckBox*>(widget_)->isChecked(); }
+void CheckBox::set_checked(bool checked) { static_cast<QCheckBox*>(widget_)->setChecked(checked); }
+void CheckBox::apply_text(const std::string& shown) { static_cast<QCheckBox*>(widget_)->setText(qstr(shown)); }
+
+// ---------------------------------------------------------------------------------------
+
+CommandButton::CommandButton(Window& window) : Control(window, new QPushButton(parent_of(window))) {
+  QObject::connect(static_cast<QPushButton*>(widget_), &QAbstractButton::clicked, widget_, [this] {
+    if (on_click) on_click();
+  });
+}
+
+void CommandButton::set_default(bool is_default) { static_cast<QPushButton*>(widget_)->setDefault(is_default); }
+void CommandButton::apply_text(const std::string& shown) { static_cast<QPushButton*>(widget_)->setText(qstr(shown)); }
+
+// ---------------------------------------------------------------------------------------
+
+GroupBox::GroupBox(Window& window) : Control(window, new QGroupBox(parent_of(window))) {}
+void GroupBox::apply_text(const std::string& shown) { static_cast<QGroupBox*>(widget_)->setTitle(qstr(shown)); }
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#include "platform/window.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "platform/qt_bridge.h"
+#include "platform/resources.h"
+
+namespace platform {
+
+class WindowWidget : public QWidget {
+ public:
+  explicit WindowWidget(Window& owner) : owner_(owner) {}
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    if (owner_.on_close && owner_.on_close()) {
+      e->ignore();
+      return;
+    }
+    owner_.open_ = false;
+    e->accept();
+  }
+
+  void changeEvent(QEvent* e) override {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && owner_.on_activate) owner_.on_activate();
+  }
+
+ private:
+  Window& owner_;
+};
+
+Window::Window() : widget_(std::make_unique<WindowWidget>(*this)) {
+  auto* layout = new QVBoxLayout(widget_.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  client_ = new QWidget(widget_.get());
+  layout->addWidget(client_);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Window::~Window() = default;
+
+void Window::set_caption(std::string_view caption) {
+  caption_ = std::string(caption);
+  widget_->setWindowTitle(qstr(caption));
+}
+
+void Window::set_client_size(int width, int height) { client_->setFixedSize(width, height); }
+
+Rect Window::frame_geometry() const {
+  const QRect f = widget_->frameGeometry();
+  return {f.x(), f.y(), f.width(), f.height()};
+}
+
+void Window::set_frame_geometry(Rect r) { widget_->move(r.x, r.y); }
+
+void Window::set_background(Colour colour) {
+  QPalette p = widget_->palette();
+  p.setColor(QPalette::Window, to_qcolor(colour));
+  widget_->setPalette(p);
+  widget_->setAutoFillBackground(true);
+}
+
+void Window::set_icon(int resource) { widget_->setWindowIcon(QIcon(resource_icon(resource))); }
+
+void Window::set_resizable(bool) {}
+
+void Window::show() {
+  open_ = true;
+  widget_->show();
+}
+
+void Window::close() { widget_->close(); }
+bool Window::is_open() const { return open_ && !widget_->isHidden(); }
+
+void Window::activate() {
+  widget_->raise();
+  widget_->activateWindow();
+}
+
+QWidget* Window::widget() const { return widget_.get(); }
+QWidget* Window::client() const { return client_; }
+
+void Window::set_menu_widget(QWidget* menu) {
+  auto* layout = static_cast<QVBoxLayout*>(widget_->layout());
+  layout->setMenuBar(menu);
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+// A top-level window of the program. Its controls are placed in pixels inside its client
+// area; a menu bar, when it has one, sits above that area.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/colour.h"
+#include "platform/geometry.h"
+
+class QWidget;
+
+namespace platform {
+
+class WindowWidget;
+
+class Window {
+ public:
+  Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  virtual ~Window();
+
+  const std::string& caption() const { return caption_; }
+  void set_caption(std::string_view caption);
+
+  // Size of the client area, where the controls are laid out.
+  void set_client_size(int width, int height);
+  // Outer rectangle, frame included, on the desktop.
+  Rect frame_geometry() const;
+  void set_frame_geometry(Rect r);
+  void set_background(Colour colour);
+  // The program's icon resource shown in the title bar.
+  void set_icon(int resource);
+  void set_resizable(bool resizable);
+
+  void show();
+  // Closes the window as the user would: on_close decides.
+  void close();
+  bool is_open() const;
+  void activate();
+
+  // Return true when the handler took care of the close (the window then stays as the
+  // handler left it); false lets the window hide.
+  std::function<bool()> on_close;
+  std::function<void()> on_activate;
+
+  QWidget* widget() const;
+  // Parent of the controls.
+  QWidget* client() const;
+  // Puts a menu bar (or any widget) above the client area.
+  void set_menu_widget(QWidget* menu);
+
+ private:
+  std::string caption_;
+  std::unique_ptr<WindowWidget> widget_;
+  QWidget* client_;
+  bool open_ = false;
+  friend class WindowWidget;
+};
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+// The character filters of the five input modes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "workbench/key_filters.h"
+
+namespace {
+
+using wb::filter_for_mode;
+
+constexpr int none = 0, shift = 1, ctrl = 2, alt = 4, left_button = 8;
+
+struct Case {
+  int mode;
+  std::string box;  // text before the character
+  unsigned char c;
+  int state;
+  bool rejected;
+};
+
+class KeyFilter : public ::testing::TestWithParam<Case> {};
+
+TEST_P(KeyFilter, JudgesTheCharacter) {
+  const Case& k = GetParam();
+  EXPECT_EQ(filter_for_mode(k.mode, k.c, k.state, k.box), k.rejected)
+      << "mode " << k.mode << " box \"" << k.box << "\" char " << int(k.c) << " state " << k.state;
+}
+
+constexpr int hex = 1, bin = 2, digits = 3, dec = 4, sig = 5;
+
+INSTANTIATE_TEST_SUITE_P(
+    Decimal, KeyFilter,
+    ::testing::Values(
+        Case{dec, "", '-', none, false}, Case{dec, "-", '5', none, false}, Case{dec, "-5", ',', none, false},
+        Case{dec, "-5,", '2', none, false}, Case{dec, "5,2", ',', none, true}, Case{dec, "5", '.', none, true},
+        Case{dec, "", ',', none, true}, Case{dec, "-", ',', none, false}, Case{dec, "1e", '5', none, true},
+        Case{dec, "1e", '-', none, false}, Case{dec, "1e-", '5', none, false}, Case{dec, "1e-5", 'e', none, true},
+        Case{dec, "1e-5", ',', none, true}, Case{dec, "1", 'E', shift, false}, Case{dec, "0", '0', none, true},
+        Case{dec, "0", '5', none, false}, Case{dec, "0", ',', none, false}, Case{dec, "-0", '0', none, true},
+        Case{dec, "12", '-', none, true}, Case{dec, "", 'e', none, true}, Case{dec, "5", ' ', none, true},
+        Case{dec, "5", 'a', none, true}, Case{dec, "5", 8, none, false}, Case{dec, "5", 13, none, true},
+        Case{dec, "5", 9, none, true}, Case{dec, "5", 27, none, true}, Case{dec, "5", 0xB2 /* ² */, none, true},
+        Case{dec, "5", 0xE4 /* ä */, none, true}, Case{dec, "5", 0xE4, ctrl, false},
+        Case{dec, "5", 0x16 /* Ctrl+V */, ctrl, false}, Case{dec, "5", 0x16, ctrl | shift, true},
+        Case{dec, "5", 0x16, ctrl | alt, true}, Case{dec, "5", 0x16, ctrl | left_button, true},
+        Case{dec, "5", 13, ctrl, false}, Case{dec, "5", 'a', ctrl, true},
+        // A text that already breaks the shape refuses every printable character.
+        Case{dec, "1.5", '2', none, true}, Case{dec, "1.5", 8, none, false}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Hexadecimal, KeyFilter,
+    ::testing::Values(Case{hex, "", '0', none, true}, Case{hex, "A", '0', none, false}, Case{hex, "", 'f', none, false},
+                      Case{hex, "", 'F', shift, false}, Case{hex, "", 'g', none, true}, Case{hex, "", 'x', none, true},
+                      Case{hex, "", ' ', none, true}, Case{hex, "0A", '1', none, true}, Case{hex, "A", 8, none, false},
+                      Case{hex, "A", 13, none, true}, Case{hex, "A", 0x03, ctrl, false}, Case{hex, "A", 'g', ctrl, true}));
+
+INSTANTIATE_TEST_SUITE_P(
+    BinaryDigitsSigned, KeyFilter,
+    ::testing::Values(Case{bin, "", '0', none, false}, Case{bin, "0", '0', none, false}, Case{bin, "", '1', none, false},
+                      Case{bin, "", '2', none, true}, Case{bin, "", 8, none, false}, Case{bin, "", '2', ctrl, false},
+                      Case{digits, "", '7', none, false}, Case{digits, "", 'a', none, true},
+                      Case{digits, "", '-', none, true}, Case{digits, "", 'a', ctrl, false},
+                      Case{sig, "", '-', none, false}, Case{sig, "5", '-', none, true}, Case{sig, "-", '5', none, false},
+                      Case{sig, "5", ',', none, true}, Case{sig, "5", 8, none, false},
+                      // No mode chosen yet: nothing is filtered.
+                      Case{0, "", 'x', none, false}));
+
+TEST(CleanNumberText, KeepsTheLongestStartOfTheNumberShape) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"-12,5e+3", "-12,5e+3"}, {"-,5", "-,5"}, {"-e+1", "-e+1"}, {",5", ""}, {"e5", ""},
+      {"1e5", "1e"},            {"1,2,3", "1,2"}, {"1e-5e", "1e-5"}, {"1-", "1"}, {"1e+-", "1e+"},
+      {"12a3", "12"},           {"", ""},         {"1e,", "1e"},      {"1,e+2", "1,e+2"}};
+  for (const auto& [text, kept] : cases) EXPECT_EQ(wb::clean_number_text(text), kept) << text;
+}
+
+}  // namespace
