@@ -10,8 +10,7 @@ std::span<const wb::Family* const> all_families() {
   static const std::vector<const wb::Family*> families = [] {
     std::vector<const wb::Family*> all;
     for (auto subsystem : subsystems)
-      if (subsystem)
-        for (const wb::Family* f : subsystem()) all.push_back(f);
+      for (const wb::Family* f : subsystem()) all.push_back(f);
     return all;
   }();
   return families;

@@ -1,0 +1,16 @@
+#pragma once
+// Commercial arithmetic and interest (Mathematik).
+
+#include <span>
+
+#include "catalogue/catalogue.h"
+#include "workbench/family.h"
+#include "workbench/workbench.h"
+
+namespace formulas::commercial {
+
+extern const wb::Family formel_m_1, formel_m_2, formel_m_3, formel_m_4;
+
+std::span<const wb::Family* const> families();
+
+}  // namespace formulas::commercial

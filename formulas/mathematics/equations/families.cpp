@@ -1,0 +1,7 @@
+#include "formulas/mathematics/equations/equations.h"
+
+namespace formulas::equations {
+
+std::span<const wb::Family* const> families() { return {}; }
+
+}  // namespace formulas::equations

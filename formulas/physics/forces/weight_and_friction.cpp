@@ -1,0 +1,69 @@
+// Weight force and friction force.
+#include "formulas/physics/forces/forces.h"
+
+namespace formulas::forces {
+
+using namespace wb;
+
+namespace {
+constexpr Row g_row = fixed(constant_g, txt(" ( m/ s²)"));
+constexpr Row weight = in(txt("Fg - Gewichtskraft"), txt(" ( N )"));
+constexpr Row mass = in(txt("m - Masse"), txt(" ( kg )"));
+// The coefficient has no unit.
+constexpr Row coefficient = in(txt("µ - Reibungszahl"));
+constexpr Row normal_force = in(txt("Fn - Normalkraft"), txt(" ( N )"));
+constexpr Row friction = in(txt("Fr - Reibungskraft"), txt(" ( N )"));
+}  // namespace
+
+// Weight force: Fg = m * g with the standard g, never typed.
+const Variant variante_p_1_1{
+    .id = "p_1_1",
+    .result = weight,
+    .rows = {mass, g_row},
+    .formula = [](const Values& v) { return v[2] * v[1]; },
+};
+const Variant variante_p_1_2{
+    .id = "p_1_2",
+    .result = mass,
+    .rows = {weight, g_row},
+    .formula = [](const Values& v) { return v[1] / v[2]; },
+};
+const Family formel_p_1{
+    .name = "p_1",
+    .group = physik,
+    .titles = {txt("Mechanik - Kraft - Gewichtskraft")},
+    .rows = 2,
+    .option_count = 2,
+    .options = {{{"Fg", {}, &variante_p_1_1}, {"m", {}, &variante_p_1_2}}},
+};
+
+// Friction force: Fr = µ * Fn.
+const Variant variante_p_2_1{
+    .id = "p_2_1",
+    .result = friction,
+    .rows = {coefficient, normal_force},
+    .formula = [](const Values& v) { return v[1] * v[2]; },
+};
+const Variant variante_p_2_2{
+    .id = "p_2_2",
+    .result = normal_force,
+    .rows = {friction, coefficient},
+    .formula = [](const Values& v) { return v[1] / v[2]; },
+};
+const Variant variante_p_2_3{
+    .id = "p_2_3",
+    .result = coefficient,
+    .rows = {friction, normal_force},
+    .formula = [](const Values& v) { return v[1] / v[2]; },
+};
+const Family formel_p_2{
+    .name = "p_2",
+    .group = physik,
+    .titles = {txt("Mechanik - Kraft - Reibungskraft")},
+    .rows = 2,
+    .option_count = 3,
+    // "µ" is a letter of the buttons' own font.
+    .options = {{{"Fr", {}, &variante_p_2_1}, {"Fn", {}, &variante_p_2_2}, {"µ", {}, &variante_p_2_3}}},
+};
+
+}  // namespace formulas::forces
