@@ -1,0 +1,91 @@
+// Capital growth and reduction with yearly payments in arrears or in advance. Both options
+// solve for Kn; they choose the sign of the payment term.
+#include <cmath>
+
+#include "formulas/mathematics/commercial/commercial.h"
+
+namespace formulas::commercial {
+
+using namespace wb;
+
+namespace {
+constexpr std::array<Row, 7> payment_rows = {
+    in(txt("R - Betrag"), txt(" ( EUR )")), in(txt("p - Zinssatz"), txt(" ( % )")),
+    in(txt("n - Jahre")), in(txt("Ko - Grundkapital"), txt(" ( EUR )"))};
+
+// q^n times Ko, and the payment term divided only after its product is complete.
+struct Terms {
+  double capital;
+  double payments;
+};
+Terms arrears(const Values& v) {
+  const double q = (v[2] + 100) / 100;
+  const double power = std::pow(q, v[3]);
+  return {power * v[4], ((power - 1) * v[1]) / (q - 1)};
+}
+Terms advance(const Values& v) {
+  const double q = (v[2] + 100) / 100;
+  const double power = std::pow(q, v[3]);
+  return {power * v[4], ((v[1] * q) * (power - 1)) / (q - 1)};
+}
+}  // namespace
+
+const Variant variante_m_11_1{
+    .id = "m_11_1",
+    .result = result(txt("Kn - Kapital (nachschüssig)"), txt(" ( EUR )")),
+    .rows = payment_rows,
+    .formula =
+        [](const Values& v) {
+          const Terms t = arrears(v);
+          return t.capital + t.payments;
+        },
+};
+const Variant variante_m_11_2{
+    .id = "m_11_2",
+    .result = result(txt("Kn - Kapital (nachschüssig)"), txt(" ( EUR )")),
+    .rows = payment_rows,
+    .formula =
+        [](const Values& v) {
+          const Terms t = arrears(v);
+          return t.capital - t.payments;
+        },
+};
+const Family formel_m_11{
+    .name = "m_11",
+    .group = mathematik,
+    .titles = {txt("Zinsrechnung - Kapitalvermehrung/minderung (nachsch.)")},
+    .rows = 4,
+    .option_count = 2,
+    .options = {{{"Kn (+)", {}, &variante_m_11_1}, {"Kn (-)", {}, &variante_m_11_2}}},
+};
+
+const Variant variante_m_12_1{
+    .id = "m_12_1",
+    .result = result(txt("Kn - Kapital (vorschüssig)"), txt(" ( EUR )")),
+    .rows = payment_rows,
+    .formula =
+        [](const Values& v) {
+          const Terms t = advance(v);
+          return t.capital + t.payments;
+        },
+};
+const Variant variante_m_12_2{
+    .id = "m_12_2",
+    .result = result(txt("Kn - Kapital (vorschüssig)"), txt(" ( EUR )")),
+    .rows = payment_rows,
+    .formula =
+        [](const Values& v) {
+          const Terms t = advance(v);
+          return t.capital - t.payments;
+        },
+};
+const Family formel_m_12{
+    .name = "m_12",
+    .group = mathematik,
+    .titles = {txt("Zinsrechnung - Kapitalvermehrung/minderung (vorsch.)")},
+    .rows = 4,
+    .option_count = 2,
+    .options = {{{"Kn (+)", {}, &variante_m_12_1}, {"Kn (-)", {}, &variante_m_12_2}}},
+};
+
+}  // namespace formulas::commercial

@@ -1,0 +1,70 @@
+// Compound interest: final capital, initial capital, years and rate.
+#include <cmath>
+
+#include "formulas/mathematics/commercial/commercial.h"
+#include "workbench/numeric.h"
+
+namespace formulas::commercial {
+
+using namespace wb;
+
+namespace {
+constexpr Row initial = in(txt("Ko - Grundkapital"), txt(" ( EUR )"));
+constexpr Row final_capital = in(txt("K - Kapital"), txt(" ( EUR )"));
+constexpr Row rate = in(txt("p - Zinssatz"), txt(" ( % )"));
+constexpr Row years = in(txt("n - Jahre"));
+
+double factor(double p) { return p / 100 + 1; }
+}  // namespace
+
+// The years enter every power as typed, fractions included.
+const Variant variante_m_9_1{
+    .id = "m_9_1",
+    .result = result(txt("K - Kapital"), txt(" ( EUR )")),
+    .rows = {initial, rate, years},
+    .formula = [](const Values& v) { return std::pow(factor(v[2]), v[3]) * v[1]; },
+};
+const Variant variante_m_9_2{
+    .id = "m_9_2",
+    .result = result(txt("Ko - Grundkapital"), txt(" ( EUR )")),
+    .rows = {final_capital, rate, years},
+    .formula = [](const Values& v) { return v[1] / std::pow(factor(v[2]), v[3]); },
+};
+const Variant variante_m_9_3{
+    .id = "m_9_3",
+    .result = result(txt("n - Jahre")),
+    .rows = {initial, rate, final_capital},
+    .formula =
+        [](const Values& v) {
+          const double ln_initial = std::log(v[1]);
+          const double ln_final = std::log(v[3]);
+          const double ln_factor = std::log(factor(v[2]));
+          return (ln_final - ln_initial) / ln_factor;
+        },
+};
+// The rate needs positive capitals and years. The root takes the years as typed, so 10,9
+// years give another rate than 10.
+const Variant variante_m_9_4{
+    .id = "m_9_4",
+    .result = result(txt("p - Zinssatz"), txt(" ( % )")),
+    .rows = {initial, final_capital, years},
+    .formula =
+        [](const Values& v) {
+          const double ratio = v[2] / v[1];
+          return (newton_root(ratio, v[3]) - 1) * 100;
+        },
+    .check = [](const Values& v) { return !(v[2] <= 0 || v[1] <= 0 || v[3] <= 0); },
+};
+const Family formel_m_9{
+    .name = "m_9",
+    .group = mathematik,
+    .titles = {txt("Zinsrechnung - Zinseszinsformel")},
+    .rows = 3,
+    .option_count = 4,
+    .options = {{{"Kn", {}, &variante_m_9_1},
+                 {"Ko", {}, &variante_m_9_2},
+                 {"n", {}, &variante_m_9_3},
+                 {"p", {}, &variante_m_9_4}}},
+};
+
+}  // namespace formulas::commercial

@@ -1,0 +1,75 @@
+// Simple interest over a term in days (a year of 360 days) and the interest factor.
+#include "formulas/mathematics/commercial/commercial.h"
+
+namespace formulas::commercial {
+
+using namespace wb;
+
+namespace {
+constexpr Row capital = in(txt("K - Kapital"), txt(" ( EUR )"));
+constexpr Row rate = in(txt("p - Zinssatz"), txt(" ( % )"));
+constexpr Row days = in(txt("t - Tage"));
+constexpr Row interest_days = in(txt("Zt - Tageszinsen"), txt(" ( EUR )"));
+constexpr Row factor = in(txt("q - Zinsfaktor"));
+}  // namespace
+
+// The 360 days enter as the one divisor 36000 for the interest, as the factors 100 and 360
+// otherwise. The day count keeps its fraction.
+const Variant variante_m_7_1{
+    .id = "m_7_1",
+    .result = result(txt("Zt - Tageszinsen"), txt(" ( EUR )")),
+    .rows = {capital, rate, days},
+    .formula = [](const Values& v) { return v[1] * v[2] * v[3] / 36000; },
+};
+const Variant variante_m_7_2{
+    .id = "m_7_2",
+    .result = result(txt("p - Zinssatz"), txt(" ( % )")),
+    .rows = {capital, interest_days, days},
+    .formula = [](const Values& v) { return (v[2] * 100 * 360) / (v[1] * v[3]); },
+};
+const Variant variante_m_7_3{
+    .id = "m_7_3",
+    .result = result(txt("K - Kapital"), txt(" ( EUR )")),
+    .rows = {rate, interest_days, days},
+    .formula = [](const Values& v) { return (v[2] * 100 * 360) / (v[1] * v[3]); },
+};
+const Variant variante_m_7_4{
+    .id = "m_7_4",
+    .result = result(txt("t - Tage")),
+    .rows = {rate, interest_days, capital},
+    .formula = [](const Values& v) { return (v[2] * 100 * 360) / (v[3] * v[1]); },
+};
+const Family formel_m_7{
+    .name = "m_7",
+    .group = mathematik,
+    .titles = {txt("Zinsrechnung - Tageszins")},
+    .rows = 3,
+    .option_count = 4,
+    .options = {{{"Zt", {}, &variante_m_7_1},
+                 {"p", {}, &variante_m_7_2},
+                 {"K", {}, &variante_m_7_3},
+                 {"t", {}, &variante_m_7_4}}},
+};
+
+const Variant variante_m_8_1{
+    .id = "m_8_1",
+    .result = result(txt("q - Zinsfaktor")),
+    .rows = {rate},
+    .formula = [](const Values& v) { return v[1] / 100 + 1; },
+};
+const Variant variante_m_8_2{
+    .id = "m_8_2",
+    .result = result(txt("p - Zinssatz"), txt(" ( % )")),
+    .rows = {factor},
+    .formula = [](const Values& v) { return (v[1] - 1) * 100; },
+};
+const Family formel_m_8{
+    .name = "m_8",
+    .group = mathematik,
+    .titles = {txt("Zinsrechnung - Zinsfaktor")},
+    .rows = 1,
+    .option_count = 2,
+    .options = {{{"q", {}, &variante_m_8_1}, {"p", {}, &variante_m_8_2}}},
+};
+
+}  // namespace formulas::commercial

@@ -1,0 +1,87 @@
+// Final value of yearly payments and the yearly rate that repays a debt.
+#include <cmath>
+
+#include "formulas/mathematics/commercial/commercial.h"
+
+namespace formulas::commercial {
+
+using namespace wb;
+
+namespace {
+constexpr Row payment = in(txt("R - Betrag"), txt(" ( EUR )"));
+constexpr Row rate = in(txt("p - Zinssatz"), txt(" ( % )"));
+constexpr Row years = in(txt("n - Jahre"));
+constexpr Row debt = in(txt("S - Schuld"), txt(" ( EUR )"));
+constexpr Row yearly_rate = in(txt("Rn - Jahresrate"), txt(" ( EUR )"));
+
+// q is (p + 100) / 100 here, and q to the n-th is formed once per run; a rate of 0 gives
+// 0 / 0 on purpose, as the formulas stand.
+struct Factor {
+  double q;
+  double power;
+};
+Factor factor(double p, double n) {
+  const double q = (p + 100) / 100;
+  return {q, std::pow(q, n)};
+}
+}  // namespace
+
+const Variant variante_m_10_1{
+    .id = "m_10_1",
+    .result = result(txt("Kn - Kapital (nachschüssig)"), txt(" ( EUR )")),
+    .rows = {payment, rate, years},
+    .formula =
+        [](const Values& v) {
+          const auto [q, t] = factor(v[2], v[3]);
+          return ((t - 1) * v[1]) / (q - 1);
+        },
+};
+const Variant variante_m_10_2{
+    .id = "m_10_2",
+    .result = result(txt("Kn - Kapital (vorschüssig)"), txt(" ( EUR )")),
+    .rows = {payment, rate, years},
+    .formula =
+        [](const Values& v) {
+          const auto [q, t] = factor(v[2], v[3]);
+          return ((v[1] * q) * (t - 1)) / (q - 1);
+        },
+};
+const Family formel_m_10{
+    .name = "m_10",
+    .group = mathematik,
+    .titles = {txt("Zinsrechnung - Zahlungsendwert")},
+    .rows = 3,
+    .option_count = 2,
+    .options = {{{"Kn (n)", {}, &variante_m_10_1}, {"Kn (v)", {}, &variante_m_10_2}}},
+};
+
+const Variant variante_m_13_1{
+    .id = "m_13_1",
+    .result = result(txt("Rn - Jahresrate"), txt(" ( EUR )")),
+    .rows = {debt, rate, years},
+    .formula =
+        [](const Values& v) {
+          const auto [q, t] = factor(v[2], v[3]);
+          return ((v[1] * t) * (q - 1)) / (t - 1);
+        },
+};
+const Variant variante_m_13_2{
+    .id = "m_13_2",
+    .result = result(txt("S - Schuld"), txt(" ( EUR )")),
+    .rows = {yearly_rate, rate, years},
+    .formula =
+        [](const Values& v) {
+          const auto [q, t] = factor(v[2], v[3]);
+          return ((t - 1) * v[1]) / (t * (q - 1));
+        },
+};
+const Family formel_m_13{
+    .name = "m_13",
+    .group = mathematik,
+    .titles = {txt("Zinsrechnung - Tilgungsrate einer Schuld")},
+    .rows = 3,
+    .option_count = 2,
+    .options = {{{"Rn", {}, &variante_m_13_1}, {"S", {}, &variante_m_13_2}}},
+};
+
+}  // namespace formulas::commercial
