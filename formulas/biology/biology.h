@@ -9,6 +9,8 @@
 
 namespace formulas::biology {
 
+extern const wb::Family formel_b_1, formel_b_2, formel_b_3, formel_b_4, formel_b_5, formel_b_6;
+
 std::span<const wb::Family* const> families();
 
 }  // namespace formulas::biology

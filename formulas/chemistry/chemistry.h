@@ -9,6 +9,9 @@
 
 namespace formulas::chemistry {
 
+extern const wb::Family formel_stoechiometrie_atommasse, formel_c_2, formel_c_3, formel_c_4, formel_c_5, formel_c_6;
+extern const wb::Family formel_c_7, formel_c_8, formel_c_9, formel_c_10, formel_c_11;
+
 std::span<const wb::Family* const> families();
 
 }  // namespace formulas::chemistry
