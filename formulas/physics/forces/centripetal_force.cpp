@@ -1,0 +1,93 @@
+// Centripetal force from the orbital speed and from the angular velocity.
+#include <cmath>
+
+#include "formulas/physics/forces/forces.h"
+
+namespace formulas::forces {
+
+using namespace wb;
+
+namespace {
+constexpr Row force = in(txt("Fr - Radialkraft"), txt(" ( N )"));
+constexpr Row mass = in(txt("m - Masse"), txt(" ( kg )"));
+constexpr Row speed = in(txt("v - Bahngeschwindigkeit"), txt(" ( m/ s )"));
+constexpr Row radius = in(txt("r - Kreisbahnradius"), txt(" ( m )"));
+// "w" is omega in the Symbol font.
+constexpr Row angular_velocity = in_symbol("w", txt(" - Winkelgeschwindigkeit"), txt(" ( 1/ s )"));
+}  // namespace
+
+// Fr = m * v² / r
+const Variant variante_p_3_1{
+    .id = "p_3_1",
+    .result = force,
+    .rows = {mass, speed, radius},
+    .formula = [](const Values& v) { return ((v[2] * v[2]) / v[3]) * v[1]; },
+};
+const Variant variante_p_3_2{
+    .id = "p_3_2",
+    .result = mass,
+    .rows = {force, radius, speed},
+    .formula = [](const Values& v) { return (v[1] * v[2]) / (v[3] * v[3]); },
+};
+const Variant variante_p_3_3{
+    .id = "p_3_3",
+    .result = speed,
+    .rows = {force, radius, mass},
+    .formula = [](const Values& v) { return std::sqrt((v[1] * v[2]) / v[3]); },
+};
+const Variant variante_p_3_4{
+    .id = "p_3_4",
+    .result = radius,
+    .rows = {mass, speed, force},
+    .formula = [](const Values& v) { return ((v[2] * v[2]) * v[1]) / v[3]; },
+};
+const Family formel_p_3{
+    .name = "p_3",
+    .group = physik,
+    .titles = {txt("Mechanik - Kraft - Radialkraft (Bahngeschwindigkeit)")},
+    .rows = 3,
+    .option_count = 4,
+    .options = {{{"Fr", {}, &variante_p_3_1},
+                 {"m", {}, &variante_p_3_2},
+                 {"v", {}, &variante_p_3_3},
+                 {"r", {}, &variante_p_3_4}}},
+};
+
+// Fr = m * ω² * r
+const Variant variante_p_4_1{
+    .id = "p_4_1",
+    .result = force,
+    .rows = {mass, angular_velocity, radius},
+    .formula = [](const Values& v) { return ((v[2] * v[2]) * v[1]) * v[3]; },
+};
+const Variant variante_p_4_2{
+    .id = "p_4_2",
+    .result = mass,
+    .rows = {force, angular_velocity, radius},
+    .formula = [](const Values& v) { return v[1] / ((v[2] * v[2]) * v[3]); },
+};
+const Variant variante_p_4_3{
+    .id = "p_4_3",
+    .result = angular_velocity,
+    .rows = {force, mass, radius},
+    .formula = [](const Values& v) { return std::sqrt(v[1] / (v[2] * v[3])); },
+};
+const Variant variante_p_4_4{
+    .id = "p_4_4",
+    .result = radius,
+    .rows = {force, angular_velocity, mass},
+    .formula = [](const Values& v) { return v[1] / ((v[2] * v[2]) * v[3]); },
+};
+const Family formel_p_4{
+    .name = "p_4",
+    .group = physik,
+    .titles = {txt("Mechanik - Kraft - Radialkraft (Winkelgeschwindigkeit)")},
+    .rows = 3,
+    .option_count = 4,
+    .options = {{{"Fr", {}, &variante_p_4_1},
+                 {"m", {}, &variante_p_4_2},
+                 {"w", "10.Symbol.CharSet=2", &variante_p_4_3},
+                 {"r", {}, &variante_p_4_4}}},
+};
+
+}  // namespace formulas::forces

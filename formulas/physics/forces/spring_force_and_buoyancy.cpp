@@ -1,0 +1,78 @@
+// Spring force and buoyancy.
+#include "formulas/physics/forces/forces.h"
+
+namespace formulas::forces {
+
+using namespace wb;
+
+namespace {
+constexpr Row spring_force = in(txt("Fs - Federspannkraft"), txt(" ( N )"));
+constexpr Row spring_constant = in(txt("D - Federkonstante"), txt(" ( N/ m )"));
+constexpr Row extension = in(txt("s - Dehnung der Feder"), txt(" ( m )"));
+
+constexpr Row buoyant_force = in(txt("Fa - Auftriebskraft"), txt(" ( N )"));
+// "r" is rho in the Symbol font.
+constexpr Row density = in_symbol("r", txt(" - Dichte"), txt(" ( kg/ m³ )"));
+constexpr Row volume = in(txt("V - Volumen"), txt(" ( m³ )"));
+constexpr Row g_row = fixed(constant_g, txt(" ( m/ s²)"));
+}  // namespace
+
+// Fs = D * s
+const Variant variante_p_5_1{
+    .id = "p_5_1",
+    .result = spring_force,
+    .rows = {spring_constant, extension},
+    .formula = [](const Values& v) { return v[1] * v[2]; },
+};
+const Variant variante_p_5_2{
+    .id = "p_5_2",
+    .result = spring_constant,
+    .rows = {spring_force, extension},
+    .formula = [](const Values& v) { return v[1] / v[2]; },
+};
+const Variant variante_p_5_3{
+    .id = "p_5_3",
+    .result = extension,
+    .rows = {spring_force, spring_constant},
+    .formula = [](const Values& v) { return v[1] / v[2]; },
+};
+const Family formel_p_5{
+    .name = "p_5",
+    .group = physik,
+    .titles = {txt("Mechanik - Kraft - Federspannkraft")},
+    .rows = 2,
+    .option_count = 3,
+    .options = {{{"Fs", {}, &variante_p_5_1}, {"D", {}, &variante_p_5_2}, {"s", {}, &variante_p_5_3}}},
+};
+
+// Fa = ρ * V * g with the standard g in row 3.
+const Variant variante_p_6_1{
+    .id = "p_6_1",
+    .result = buoyant_force,
+    .rows = {density, volume, g_row},
+    .formula = [](const Values& v) { return (v[1] * v[2]) * v[3]; },
+};
+const Variant variante_p_6_2{
+    .id = "p_6_2",
+    .result = density,
+    .rows = {buoyant_force, volume, g_row},
+    .formula = [](const Values& v) { return v[1] / (v[2] * v[3]); },
+};
+const Variant variante_p_6_3{
+    .id = "p_6_3",
+    .result = volume,
+    .rows = {buoyant_force, density, g_row},
+    .formula = [](const Values& v) { return v[1] / (v[2] * v[3]); },
+};
+const Family formel_p_6{
+    .name = "p_6",
+    .group = physik,
+    .titles = {txt("Mechanik - Kraft - Auftriebskraft")},
+    .rows = 3,
+    .option_count = 3,
+    .options = {{{"Fa", {}, &variante_p_6_1},
+                 {"r", "10.Symbol.CharSet=2", &variante_p_6_2},
+                 {"V", {}, &variante_p_6_3}}},
+};
+
+}  // namespace formulas::forces
