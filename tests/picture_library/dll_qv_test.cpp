@@ -1,0 +1,141 @@
+// dll_qv::setze_formel and the pictures it hands out.
+#include "picture_library/dll_qv.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "picture_library/picture_table.h"
+#include "test_files.h"
+
+namespace {
+
+const dll_qv library;
+
+std::string rendered_file(std::string_view id) {
+  return std::string(QV_RENDERED_PICTURES_DIR) + "/" + std::string(id) + ".png";
+}
+
+TEST(SetzeFormel, GivesAnEmptyBitmapForATextNoRowHas) {
+  for (const char* id : {"", "I_1_1", "M_5_1", " m_5_1", "m_5_1 ", "m_5_1x", "m_5_", "m_5_5", "m_38_1",
+                         "i_1_7", "c_1_1", "m_39_Bild", "m_5_1\n"}) {
+    const qv_bitmap picture = library.setze_formel(id);
+    EXPECT_TRUE(picture.empty()) << '"' << id << '"';
+    EXPECT_EQ(picture.width(), 0);
+    EXPECT_EQ(picture.height(), 0);
+    EXPECT_EQ(picture.pixels(), nullptr);
+  }
+}
+
+// The rows without a picture yet are exactly those of the families built_pictures.txt does not
+// list; the test names them by family.
+TEST(SetzeFormel, LacksOnlyThePicturesOfFamiliesNotDrawnYet) {
+  const qv_test::built_pictures built;
+  std::vector<std::string> without_picture, not_listed;
+  std::set<std::string> families;
+  for (const auto& row : qv_detail::picture_table()) {
+    const std::string id(row.id);
+    if (library.setze_formel(id).empty()) {
+      without_picture.push_back(id);
+      families.insert(id.substr(0, id.rfind('_')));
+    }
+    if (!built.covers(id)) not_listed.push_back(id);
+  }
+  EXPECT_EQ(without_picture, not_listed) << "rows without picture against rows of families not listed as drawn";
+  std::cout << without_picture.size() << " rows without picture yet, in " << families.size()
+            << " families:";
+  for (const std::string& family : families) std::cout << ' ' << family;
+  std::cout << '\n';
+}
+
+TEST(SetzeFormel, GivesPicturesThatFitThePictureBoxAndShowSomething) {
+  int pictures = 0;
+  for (const auto& row : qv_detail::picture_table()) {
+    const qv_bitmap picture = library.setze_formel(std::string(row.id));
+    if (picture.empty()) continue;
+    ++pictures;
+    SCOPED_TRACE(std::string(row.id));
+    EXPECT_GE(picture.width(), 1);
+    EXPECT_LE(picture.width(), 403);
+    EXPECT_GE(picture.height(), 1);
+    EXPECT_LE(picture.height(), 119);
+    int ink = 0, ground = 0;
+    for (int i = 0; i < picture.width() * picture.height(); ++i) {
+      ink += picture.pixels()[i] < 128;
+      ground += picture.pixels()[i] >= 250;
+    }
+    // Dark lines on a white ground: a blank or inverted picture fails both ways.
+    EXPECT_GE(ink, 50);
+    EXPECT_GT(ground, picture.width() * picture.height() / 2);
+    EXPECT_EQ(picture.grey(0, 0), 255) << "the margin is white";
+  }
+  EXPECT_GT(pictures, 0);
+}
+
+// Through table and store, each row reaches its own picture: the one rendered from its source.
+TEST(SetzeFormel, GivesEachRowThePictureRenderedFromItsSource) {
+  std::map<std::pair<int, std::vector<std::uint8_t>>, std::string> seen;
+  for (const auto& row : qv_detail::picture_table()) {
+    const qv_bitmap picture = library.setze_formel(std::string(row.id));
+    if (picture.empty()) continue;
+    SCOPED_TRACE(std::string(row.id));
+    QImage rendered(QString::fromStdString(rendered_file(row.id)));
+    ASSERT_FALSE(rendered.isNull());
+    EXPECT_EQ(rendered.format(), QImage::Format_Grayscale8) << "stored as 8-bit grey";
+    ASSERT_EQ(rendered.width(), picture.width());
+    ASSERT_EQ(rendered.height(), picture.height());
+    for (int y = 0; y < picture.height(); ++y) {
+      ASSERT_EQ(std::memcmp(rendered.constScanLine(y), picture.pixels() + y * picture.width(), picture.width()), 0)
+          << "row " << y;
+    }
+    std::vector<std::uint8_t> pixels(picture.pixels(), picture.pixels() + picture.width() * picture.height());
+    const auto [at, fresh] = seen.emplace(std::pair(picture.width(), std::move(pixels)), std::string(row.id));
+    EXPECT_TRUE(fresh) << "the same picture as " << at->second;
+  }
+}
+
+TEST(SetzeFormel, LoadsEachCallAfreshWhateverTheObject) {
+  const qv_bitmap first = library.setze_formel("m_24_2");
+  const qv_bitmap second = dll_qv().setze_formel("m_24_2");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first.pixels(), second.pixels()) << "each call loads its own image";
+  EXPECT_NE(first, library.setze_formel("m_24_3"));
+}
+
+TEST(QvBitmap, CopiesShareTheImage) {
+  const qv_bitmap picture = library.setze_formel("m_39_bild");
+  ASSERT_FALSE(picture.empty());
+  qv_bitmap copy;
+  EXPECT_TRUE(copy.empty());
+  copy = picture;
+  EXPECT_EQ(copy.pixels(), picture.pixels());
+  EXPECT_EQ(copy.width(), picture.width());
+  EXPECT_EQ(copy.height(), picture.height());
+  copy = qv_bitmap();
+  EXPECT_TRUE(copy.empty());
+  EXPECT_FALSE(picture.empty()) << "releasing a copy keeps the image";
+}
+
+TEST(QvBitmap, ReadsPixelsRowByRowWithWhiteAround) {
+  const qv_bitmap picture = library.setze_formel("m_5_1");
+  ASSERT_FALSE(picture.empty());
+  const int w = picture.width(), h = picture.height();
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {w - 1, 0}, {0, h - 1}, {w / 2, h / 2}, {w - 1, h - 1}}) {
+    EXPECT_EQ(picture.grey(x, y), picture.pixels()[y * w + x]) << x << ',' << y;
+  }
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {w, 0}, {0, h}}) {
+    EXPECT_EQ(picture.grey(x, y), 255) << x << ',' << y;
+  }
+  EXPECT_EQ(qv_bitmap().grey(0, 0), 255);
+  EXPECT_EQ(qv_bitmap(), qv_bitmap());
+  EXPECT_NE(qv_bitmap(), picture);
+}
+
+}  // namespace
