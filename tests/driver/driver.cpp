@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "tests/driver/json.h"
+#include "tests/support/clicks.h"
 
 namespace driver {
 
@@ -147,13 +148,7 @@ std::string Driver::option(int k) {
   if (k < 1 || k > wb::option_count) return error("no option button " + std::to_string(k));
   platform::OptionButton& b = target_.workbench().mask().option(k);
   if (!b.shown() || !b.enabled()) return error("option button " + std::to_string(k) + " is hidden");
-  // A real click on the button's mark, where a button without caption can be clicked too.
-  QWidget* widget = b.widget();
-  const QPoint at(7, widget->height() / 2);
-  QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-  QApplication::sendEvent(widget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-  QApplication::sendEvent(widget, &release);
+  testing_support::click_button_mark(b.widget());
   return "";
 }
 

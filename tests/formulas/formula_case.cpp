@@ -1,7 +1,7 @@
 #include "tests/formulas/formula_case.h"
 
 #include "catalogue/catalogue.h"
-#include "tests/driver/mask_target.h"
+#include "tests/driver/main_window_target.h"
 
 namespace formula_tests {
 
@@ -36,13 +36,16 @@ std::string subject_of(const std::string& title) {
   return {};
 }
 
-FormulaFixture::FormulaFixture()
-    : target_(std::make_unique<driver::MaskTarget>()),
-      driver_(std::make_unique<driver::Driver>(*target_, services_.messages)) {}
+FormulaFixture::FormulaFixture() : previous_directory_(QDir::currentPath()) {
+  QDir::setCurrent(directory_.path());
+  target_ = std::make_unique<driver::MainWindowTarget>();
+  driver_ = std::make_unique<driver::Driver>(*target_, services_.messages);
+}
 
 FormulaFixture::~FormulaFixture() {
   driver_.reset();
   target_.reset();
+  QDir::setCurrent(previous_directory_);
 }
 
 void FormulaFixture::run(const std::string& command) {

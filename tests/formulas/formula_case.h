@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -39,7 +42,7 @@ struct FormulaCase {
 
 std::ostream& operator<<(std::ostream& os, const FormulaCase& c);
 
-// The program with its driver, fresh for each test.
+// The program's main window with its driver, fresh for each test.
 class FormulaFixture : public ::testing::Test {
  protected:
   FormulaFixture();
@@ -55,6 +58,9 @@ class FormulaFixture : public ::testing::Test {
   wb::Workbench& workbench() { return target_->workbench(); }
   const wb::Mask& mask() { return workbench().mask(); }
 
+  // The real main window, in a fresh current directory for its settings and history.
+  QTemporaryDir directory_;
+  QString previous_directory_;
   testing_support::FakeServices services_;
   std::unique_ptr<driver::Target> target_;
   std::unique_ptr<driver::Driver> driver_;

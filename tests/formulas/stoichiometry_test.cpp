@@ -1,6 +1,8 @@
 // Stoichiometry: relative atomic mass, amount of substance, mass-to-mass and mass-to-volume
 // ratios.
-#include "tests/driver/mask_target.h"
+#include "app/history.h"
+#include "app/ini_store.h"
+#include "tests/driver/main_window_target.h"
 #include "tests/formulas/formula_case.h"
 
 namespace formula_tests {
@@ -94,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 class StoichiometryMask : public FormulaFixture {
  protected:
-  testing_support::RecordingHost& host() { return static_cast<driver::MaskTarget&>(*target_).window().host; }
+  app::Form1_Quintor& form() { return static_cast<driver::MainWindowTarget&>(*target_).form(); }
+  int history_entries() { return form().history().count(); }
+  // Every picture load plays the effect's fifteen frames.
+  int pictures_loaded() const { return services_.pauses.count / 15; }
 
   // The equation alone: the note in row 1, no box, no icon, no result row.
   void expect_equation_view(const std::string& picture) {
@@ -110,22 +115,6 @@ class StoichiometryMask : public FormulaFixture {
     }
     EXPECT_FALSE(mask().label_ergebnis_2->shown());
     EXPECT_FALSE(mask().textb_ergebnis->shown());
-  }
-
-  // Stands in for a step back or forward through the history, until the driver's target has
-  // the main window's history: the restore with the newest entry no longer current.
-  void restore(const std::string& title, int option) {
-    wb::Workbench& w = workbench();
-    w.history_at_end = false;
-    w.inputs_pending = true;
-    w.options_pending = true;
-    w.picture_pending = true;
-    w.formula_title = title;
-    w.subject_group = wb::chemie;
-    w.sought_quantity = option;
-    for (int k = 1; k <= wb::option_count; ++k) mask().option(k).set_checked(false);
-    if (option >= 1 && option <= wb::option_count) mask().option(option).set_checked(true);
-    w.switch_subject(w.subject_group, title);
   }
 
   void expect_no_option_checked() {
@@ -169,14 +158,14 @@ TEST_F(StoichiometryMask, MassToVolumeOpensOnItsEquationWithNoOptionChecked) {
     EXPECT_TRUE(mask().option(k).shown()) << k;
     EXPECT_EQ(mask().option(k).text(), captions[k - 1]);
   }
-  ASSERT_EQ(host().appended.size(), 1u);
-  EXPECT_EQ(host().appended.back().option, 1);
+  ASSERT_EQ(history_entries(), 1);
+  EXPECT_EQ(app::ini_read(form().history().file(), app::history_section(1), "OButton="), "1");
 
   // A recompute in this view keeps it and loads no picture again.
-  const std::size_t pictures = host().pictures.size();
+  const int pictures = pictures_loaded();
   workbench().recompute_formula(1);
   expect_equation_view("c_6_1");
-  EXPECT_EQ(host().pictures.size(), pictures);
+  EXPECT_EQ(pictures_loaded(), pictures);
   EXPECT_EQ(workbench().sought_quantity, 0);
 
   run("option 1");
@@ -199,34 +188,26 @@ TEST_F(StoichiometryMask, MassToVolumeOpensOnItsEquationWithNoOptionChecked) {
   run(std::string("choose Chemie \"") + mass_volume + "\"");
   expect_equation_view("c_6_1");
   expect_no_option_checked();
-  EXPECT_EQ(host().appended.size(), 2u);
+  EXPECT_EQ(history_entries(), 2);
 }
 
 TEST_F(StoichiometryMask, MassToVolumeStepsThroughTheHistory) {
   run(std::string("choose Chemie \"") + mass_volume + "\"");
+  run("choose Physik \"Mechanik - Kraft - Gewichtskraft\"");
 
-  // An entry still holding the option 1 of the list choice.
-  restore(mass_volume, 1);
+  // Back to the entry of the list choice, which holds option 1: a step shows that option,
+  // not the equation of a first choice.
+  run("back");
+  EXPECT_EQ(workbench().formula_title, mass_volume);
   EXPECT_EQ(workbench().sought_quantity, 1);
   EXPECT_TRUE(mask().option(1).checked());
   EXPECT_EQ(workbench().picture_id, "c_6_2");
   EXPECT_TRUE(mask().box(5).shown());
+  EXPECT_EQ(mask().box(1).text(), "");
 
-  restore(mass_volume, 0);
-  expect_equation_view("c_6_1");
-  expect_no_option_checked();
-
-  // An option the family lacks: the six buttons, no variant, picture and labels kept.
-  run("choose Physik \"Mechanik - Kraft - Gewichtskraft\"");
-  const std::size_t pictures = host().pictures.size();
-  restore(mass_volume, 7);
-  EXPECT_EQ(host().pictures.size(), pictures);
+  run("forward");
   EXPECT_EQ(workbench().picture_id, "p_1_1");
-  EXPECT_TRUE(workbench().picture_pending);
-  EXPECT_EQ(mask().label(1).text(), "m - Masse ( kg )");
-  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(mask().option(k).shown()) << k;
-  EXPECT_EQ(mask().option(6).text(), "Vn2");
-  expect_no_option_checked();
+  EXPECT_EQ(mask().box(2).text(), "9,806650");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "tests/support/mask_window.h"
 
 #include <QTest>
+
+#include "tests/support/clicks.h"
 #include <QWidget>
 
 namespace testing_support {
@@ -67,9 +69,6 @@ void MaskWindow::type(int box, const std::string& text) {
   QTest::keyClicks(mask_.box(box).widget(), QString::fromStdString(text));
 }
 
-void MaskWindow::click_option(int option) {
-  // On the round mark: a button without caption is clickable there only.
-  QTest::mouseClick(mask_.option(option).widget(), Qt::LeftButton, {}, QPoint(7, 10));
-}
+void MaskWindow::click_option(int option) { click_button_mark(mask_.option(option).widget()); }
 
 }  // namespace testing_support
