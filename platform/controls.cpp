@@ -27,7 +27,14 @@ class LabelWidget : public QLabel {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
 
+  bool auto_size = false;
+
  protected:
+  void changeEvent(QEvent* e) override {
+    QLabel::changeEvent(e);
+    if (auto_size && e->type() == QEvent::FontChange) adjustSize();
+  }
+
   void mouseReleaseEvent(QMouseEvent* e) override {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && owner_.on_click)
@@ -138,7 +145,19 @@ void Label::set_alignment(int alignment) {
   static_cast<QLabel*>(widget_)->setAlignment(h | Qt::AlignTop);
 }
 
-void Label::apply_text(const std::string& shown) { static_cast<QLabel*>(widget_)->setText(qstr(shown)); }
+void Label::set_auto_size(bool on) {
+  auto* l = static_cast<LabelWidget*>(widget_);
+  l->auto_size = on;
+  if (on) l->adjustSize();
+}
+
+void Label::set_word_wrap(bool on) { static_cast<QLabel*>(widget_)->setWordWrap(on); }
+
+void Label::apply_text(const std::string& shown) {
+  auto* l = static_cast<LabelWidget*>(widget_);
+  l->setText(qstr(shown));
+  if (l->auto_size) l->adjustSize();
+}
 
 // ---------------------------------------------------------------------------------------
 

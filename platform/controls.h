@@ -19,6 +19,10 @@ class Label : public Control {
   void set_link_cursor(bool on);
   // Text alignment: -1 left, 0 centred, 1 right.
   void set_alignment(int alignment);
+  // The label takes the size of its text whenever text or font change.
+  void set_auto_size(bool on);
+  // Long texts break at word ends within the label's width.
+  void set_word_wrap(bool on);
 
  protected:
   void apply_text(const std::string& shown) override;

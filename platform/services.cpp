@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QSoundEffect>
@@ -45,7 +46,9 @@ class DesktopSound : public Sound {
   bool open(const std::string& path) override {
     const QFileInfo info(qstr(path));
     if (!info.isFile() || !info.isReadable()) return false;
-    if (!effect_) effect_ = std::make_unique<QSoundEffect>();
+    // A child of the application: it must go before the multimedia library's own statics,
+    // which a static of ours would outlive.
+    if (!effect_) effect_ = new QSoundEffect(QCoreApplication::instance());
     const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
     if (effect_->source() != url) effect_->setSource(url);
     return effect_->status() != QSoundEffect::Error;
@@ -58,7 +61,7 @@ class DesktopSound : public Sound {
   }
 
  private:
-  std::unique_ptr<QSoundEffect> effect_;
+  QPointer<QSoundEffect> effect_;
 };
 
 class DesktopPauses : public Pauses {

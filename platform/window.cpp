@@ -5,8 +5,14 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/font.h"
 #include "platform/qt_bridge.h"
 #include "platform/resources.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QWindow>
+#include <algorithm>
 
 namespace platform {
 
@@ -49,7 +55,9 @@ void Window::set_caption(std::string_view caption) {
   widget_->setWindowTitle(qstr(caption));
 }
 
-void Window::set_client_size(int width, int height) { client_->setFixedSize(width, height); }
+void Window::set_client_size(int width, int height) {
+  client_->setFixedSize(width, height);
+}
 
 Rect Window::frame_geometry() const {
   const QRect f = widget_->frameGeometry();
@@ -69,8 +77,50 @@ void Window::set_icon(int resource) { widget_->setWindowIcon(QIcon(resource_icon
 
 void Window::set_resizable(bool) {}
 
+void Window::set_font(std::string_view descriptor) {
+  widget_->setFont(to_qfont(FontDescriptor::parse(descriptor), QApplication::font()));
+}
+
+void Window::set_owner(Window* owner) {
+  owner_ = owner;
+  Qt::WindowFlags flags = widget_->windowFlags() & ~Qt::WindowType_Mask;
+  widget_->setWindowFlags(flags | (owner ? Qt::Dialog : Qt::Window));
+}
+
+void Window::set_close_box(bool close_box) {
+  // The hints are spelt out: the toolkit's defaults would bring minimise and maximise too.
+  const Qt::WindowFlags type = widget_->windowFlags() & Qt::WindowType_Mask;
+  Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (close_box) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  widget_->setWindowFlags(flags);
+}
+
+void Window::centre_over_owner() {
+  widget_->adjustSize();
+  const QSize size = widget_->frameGeometry().size().expandedTo(widget_->size());
+  const Rect area = services().desktop->work_area();
+  QRect around(area.x, area.y, area.width, area.height);
+  if (owner_) {
+    // An owner not yet on screen has not taken its size yet.
+    if (owner_->widget()->isHidden()) owner_->widget()->adjustSize();
+    around = owner_->widget()->frameGeometry();
+  }
+  int x = around.x() + (around.width() - size.width()) / 2;
+  int y = around.y() + (around.height() - size.height()) / 2;
+  x = std::max(std::min(x, area.right() - size.width()), area.x);
+  y = std::max(std::min(y, area.bottom() - size.height()), area.y);
+  widget_->move(x, y);
+}
+
 void Window::show() {
   open_ = true;
+  if (owner_) {
+    // Transient for the owner without making the owner's widget our parent, which would
+    // also make it delete us.
+    owner_->widget()->winId();
+    widget_->winId();
+    if (QWindow* mine = widget_->windowHandle()) mine->setTransientParent(owner_->widget()->windowHandle());
+  }
   widget_->show();
 }
 

@@ -35,6 +35,16 @@ class Window {
   // The program's icon resource shown in the title bar.
   void set_icon(int resource);
   void set_resizable(bool resizable);
+  // The window's font by descriptor; controls without a font of their own take it.
+  void set_font(std::string_view descriptor);
+  // An owned window stays above its owner and has no task-bar entry of its own.
+  void set_owner(Window* owner);
+  Window* owner() const { return owner_; }
+  // A title bar with only a close button, or with no button at all (the window then closes
+  // through its own buttons).
+  void set_close_box(bool close_box);
+  // Centres the window over its owner (or on the work area), kept inside the work area.
+  void centre_over_owner();
 
   void show();
   // Closes the window as the user would: on_close decides.
@@ -55,6 +65,7 @@ class Window {
 
  private:
   std::string caption_;
+  Window* owner_ = nullptr;
   std::unique_ptr<WindowWidget> widget_;
   QWidget* client_;
   bool open_ = false;

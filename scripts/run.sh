@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quintor and starts it in the user's data directory.
+# Installs what is missing, builds Quintor and starts it as a user would: in the user's data
+# directory, which holds its picture sound and its pages and keeps the settings (qv.ini) and
+# the formula history (qv_log.log) from one run to the next.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 "$top/scripts/build.sh" "$top/build"
+
+data=${XDG_DATA_HOME:-${HOME:?}/.local/share}/quintor
+mkdir -p "$data/Tutorial"
+install -m 644 "$top/build/resources/camera.wav" "$top/build/resources/quintor_alle_formeln.html" "$data/"
+install -m 644 "$top/build/resources/Tutorial/tutorial_start.html" "$data/Tutorial/"
+cd "$data"
 exec "$top/build/app/quintor" "$@"

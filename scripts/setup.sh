@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config binutils
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-multimedia-dev libqt6multimedia6 libgl-dev
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   texlive-latex-base texlive-latex-recommended texlive-pictures dvipng ghostscript imagemagick
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth
+  xvfb xauth openbox xdotool
 )
 
 missing=()

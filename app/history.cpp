@@ -1,0 +1,144 @@
+#include "app/history.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/ini_store.h"
+#include "platform/controls.h"
+#include "workbench/number_text.h"
+#include "workbench/workbench.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view key_gruppe = "Gruppe=";
+constexpr std::string_view key_name = "Name=";
+constexpr std::string_view key_obutton = "OButton=";
+constexpr std::array<std::string_view, wb::row_count> key_parameter = {
+    "Parameter1=", "Parameter2=", "Parameter3=", "Parameter4=", "Parameter5=", "Parameter6=", "Parameter7="};
+
+// A box never held more than a few dozen characters; a damaged file may hold anything.
+constexpr std::size_t longest_restored_text = 100;
+
+std::string line(std::string_view key, std::string_view value) { return std::string(key) + std::string(value); }
+std::string line(std::string_view key, int value) { return std::string(key) + std::to_string(value); }
+
+int count_in(const IniDocument& d) {
+  int n = 0;
+  while (d.section_exists(history_section(n + 1))) ++n;
+  return n;
+}
+
+// Cuts a UTF-8 text to at most n bytes without splitting a character.
+std::string cut(std::string text, std::size_t n) {
+  if (text.size() <= n) return text;
+  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  text.resize(n);
+  return text;
+}
+
+}  // namespace
+
+std::string history_section(int n) { return "[" + std::to_string(n) + "]"; }
+
+History::History(wb::Workbench& bench, const wb::Mask& mask, std::string file)
+    : bench_(bench), mask_(mask), file_(std::move(file)) {}
+
+int History::count() const { return count_in(IniDocument::load(file_)); }
+
+void History::append(int subject_group, const std::string& title, int option) {
+  bench_.history_at_end = true;
+  history_index_ = count();
+  mask_.cb_zurueck->set_enabled(history_index_ > 0);
+  mask_.cb_vor->set_enabled(false);
+  if (history_index_ >= history_length) {
+    trim();
+    history_index_ = count();
+  }
+  ++history_index_;
+  const std::string section = history_section(history_index_);
+  IniDocument d = IniDocument::load(file_);
+  d.write(section, line(key_gruppe, subject_group));
+  d.write(section, line(key_name, title));
+  d.write(section, line(key_obutton, option));
+  d.save();
+}
+
+void History::trim() {
+  // Keeps the newest 19 entries as "[1]" to "[19]"; with 20 entries that drops the oldest.
+  IniDocument d = IniDocument::load(file_);
+  const int n = count_in(d);
+  const int first_kept = n - (history_length - 1) + 1;
+  if (first_kept < 2 || !d.drop_until(history_section(first_kept))) return;
+  for (int i = 1; i < history_length; ++i) d.replace_line(history_section(first_kept + i - 1), history_section(i));
+  d.save();
+}
+
+void History::save_inputs() {
+  // Nothing was appended yet, or the entry shown is an older one.
+  if (!bench_.history_at_end || history_index_ < 1) return;
+  const std::string section = history_section(history_index_);
+  IniDocument d = IniDocument::load(file_);
+  d.write(section, line(key_obutton, bench_.sought_quantity));
+  for (int k = 1; k <= wb::row_count; ++k)
+    if (mask_.box(k).shown()) d.write(section, line(key_parameter[static_cast<std::size_t>(k - 1)], mask_.box(k).text()));
+  d.save();
+}
+
+void History::empty_mask() {
+  for (int k = 1; k <= wb::row_count; ++k) mask_.box(k).set_text("");
+  mask_.textb_ergebnis->set_text("");
+  for (int k = 1; k <= wb::row_count; ++k) mask_.icon(k).set_icon(wb::icon_cross);
+}
+
+void History::back() {
+  empty_mask();
+  bench_.input_mode = wb::mode_decimal;
+  // The entry just appended is the newest; when the file could not take it, the step still
+  // reaches the newest entry that the file holds.
+  if (bench_.history_at_end) history_index_ = std::min(history_index_, count() + 1);
+  bench_.history_at_end = false;
+  --history_index_;
+  const int n = count();
+  if (history_index_ < history_length && n > history_index_ && n > 1) mask_.cb_vor->set_enabled(true);
+  if (history_index_ <= 1) mask_.cb_zurueck->set_enabled(false);
+  restore();
+}
+
+void History::forward() {
+  empty_mask();
+  bench_.input_mode = wb::mode_decimal;
+  bench_.history_at_end = false;
+  ++history_index_;
+  if (!(count() > history_index_)) mask_.cb_vor->set_enabled(false);
+  if (history_index_ > 0) mask_.cb_zurueck->set_enabled(true);
+  restore();
+}
+
+void History::clear_option_buttons() {
+  for (int k = 1; k <= wb::option_count; ++k) mask_.option(k).set_checked(false);
+}
+
+void History::restore() {
+  const IniDocument d = IniDocument::load(file_);
+  const std::string section = history_section(history_index_);
+  bench_.inputs_pending = true;
+  bench_.options_pending = true;
+  bench_.picture_pending = true;
+  bench_.formula_title = cut(d.read(section, key_name), longest_restored_text);
+  bench_.subject_group = wb::read_int(d.read(section, key_gruppe));
+  bench_.sought_quantity = wb::read_int(d.read(section, key_obutton));
+  clear_option_buttons();
+  if (bench_.sought_quantity >= 1 && bench_.sought_quantity <= wb::option_count)
+    mask_.option(bench_.sought_quantity).set_checked(true);
+  bench_.switch_gruppe();
+  for (int k = 1; k <= wb::row_count; ++k) {
+    // A constant that the formula has just shown stays: the entry may lack its row.
+    if (!mask_.box(k).read_only())
+      mask_.box(k).set_text(cut(d.read(section, key_parameter[static_cast<std::size_t>(k - 1)]), longest_restored_text));
+    bench_.recompute_formula(k);
+  }
+}
+
+}  // namespace app

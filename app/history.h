@@ -1,0 +1,53 @@
+#pragma once
+// The formula history "qv_log.log": the last 20 formulas chosen in the subject lists, each
+// with its subject, title, option and the texts of the visible parameter boxes, and the
+// steps back and forward through them.
+
+#include <string>
+
+#include "workbench/mask.h"
+
+namespace wb {
+class Workbench;
+}
+
+namespace app {
+
+inline constexpr int history_length = 20;
+
+class History {
+ public:
+  History(wb::Workbench& bench, const wb::Mask& mask, std::string file);
+
+  // Number of the entry shown: the section "[n]"; 0 before the first choice.
+  int index() const { return history_index_; }
+  // The count of consecutive entries "[1]", "[2]", ... in the file.
+  int count() const;
+
+  // A new entry for the formula just chosen in a subject list.
+  void append(int subject_group, const std::string& title, int option);
+  // The option and the texts of the visible boxes into the entry shown, while it is the
+  // newest one that a choice appended.
+  void save_inputs();
+  // The history buttons.
+  void back();
+  void forward();
+
+  const std::string& file() const { return file_; }
+
+ private:
+  void trim();
+  void empty_mask();
+  void restore();
+  void clear_option_buttons();
+
+  wb::Workbench& bench_;
+  const wb::Mask& mask_;
+  std::string file_;
+  int history_index_ = 0;
+};
+
+// The section line of entry n.
+std::string history_section(int n);
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#pragma once
+// The line-based store of the settings and history files: sections "[name]" of key lines
+// "key=value". Each public call reads the whole file and, when it changes something, writes
+// the whole file back; nothing is kept between calls.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+// A file's lines as the store sees them, for a run of operations that is saved in one write.
+// Every operation after the first works on the lines as a save and a new read would give
+// them, so a run saves the same bytes as the same calls made one by one.
+class IniDocument {
+ public:
+  static IniDocument load(const std::string& file);
+
+  std::string read(std::string_view section, std::string_view key) const;
+  bool section_exists(std::string_view section) const;
+  // Stores a whole key line in the section: in place of the line with the same key, else
+  // directly below the section line, else (no such section) appended with its section.
+  void write(std::string_view section, std::string_view line);
+  // Replaces the first line equal to old_line; false when none is.
+  bool replace_line(std::string_view old_line, std::string_view new_line);
+  // Removes the lines above the first line equal to section; false (and nothing removed)
+  // when no line is.
+  bool drop_until(std::string_view section);
+
+  // Writes the lines back; false when the file was left as it was.
+  bool save() const;
+
+  const std::vector<std::string>& lines() const { return lines_; }
+  std::string text() const;
+
+  // The lines a file's text reads as: whole lines, LF or CR LF; an empty first line and
+  // the line end of the last line do not count, and a read ends with one empty line.
+  static std::vector<std::string> lines_of(std::string_view text);
+
+ private:
+  IniDocument() = default;
+  // Before a further change: the lines as the file would read back after a save.
+  void reread();
+  int find_section(std::string_view section) const;
+  int find_key(std::string_view key, int section_line) const;
+
+  std::string file_;
+  bool replaceable_ = true;
+  bool fresh_ = true;
+  std::vector<std::string> lines_;
+};
+
+std::string ini_read(const std::string& file, std::string_view section, std::string_view key);
+bool ini_section_exists(const std::string& file, std::string_view section);
+// The writers return false when the file could not be written; it then keeps its bytes.
+bool ini_write(const std::string& file, std::string_view section, std::string_view line);
+bool ini_replace_line(const std::string& file, std::string_view old_line, std::string_view new_line);
+bool ini_drop_until(const std::string& file, std::string_view section);
+
+// The key part of a line: up to and including its first "=", or the whole line.
+std::string_view prefix_to_equals(std::string_view line);
+
+}  // namespace app

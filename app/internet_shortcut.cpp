@@ -1,0 +1,30 @@
+#include "app/internet_shortcut.h"
+
+#include "app/text_file.h"
+#include "catalogue/catalogue.h"
+#include "platform/services.h"
+
+namespace app {
+
+namespace {
+constexpr const char* mail_subject = "?subject=Info - Quintor";
+}
+
+std::string internet_shortcut_text(Link link) {
+  const std::string web(txt("https://quintor.example.org"));
+  if (link == Link::web) return "[DEFAULT]\nBASEURL=" + web + "\n[InternetShortcut]\nURL=" + web;
+  return "[InternetShortcut]\nURL=" + link_target(Link::mail);
+}
+
+std::string link_target(Link link) {
+  if (link == Link::web) return std::string(txt("https://quintor.example.org"));
+  return "mailto:" + std::string(txt("info@quintor.example.org")) + mail_subject;
+}
+
+bool follow_link(Link link) {
+  write_text_file(internet_shortcut_file, internet_shortcut_text(link));
+  // The desktop here knows no internet shortcut files: it opens the link itself.
+  return platform::services().launcher->open(link_target(link));
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// The pages and the calculator that the menu starts through the desktop.
+
+#include <array>
+#include <string>
+
+namespace app {
+
+// Calculators in the order in which they are looked for on the search path.
+inline constexpr std::array<const char*, 7> calculators = {
+    "gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-qt", "qalculate-gtk", "xcalc"};
+
+// The tutorial page below the current directory, as it is asked for at the moment.
+std::string tutorial_path();
+inline constexpr const char* full_list_page = "quintor_alle_formeln.html";
+
+// Each is false when nothing could be started: a missing page counts as a failure too.
+bool open_tutorial();
+bool open_full_list();
+bool start_calculator();
+
+}  // namespace app

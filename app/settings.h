@@ -1,0 +1,53 @@
+#pragma once
+// The four user settings of "qv.ini": decimal places of parameters and result, the picture
+// sound and the colour design. They are read from the file whenever they are needed.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/colour.h"
+
+namespace platform {
+class Window;
+class Label;
+class RichTextBox;
+}  // namespace platform
+
+namespace app {
+
+inline constexpr std::string_view section_komma = "[KOMMA]";
+inline constexpr std::string_view key_parameter = "parameter=";
+inline constexpr std::string_view key_ergebnis = "ergebnis=";
+inline constexpr std::string_view section_sound = "[SOUND]";
+inline constexpr std::string_view key_effekt = "effekt=";
+inline constexpr std::string_view section_color = "[COLOR]";
+inline constexpr std::string_view key_color = "color=";
+
+inline constexpr int default_decimals = 2;
+inline constexpr int default_sound_effect = 1;
+inline constexpr int design_color = 1;
+inline constexpr int design_standard = 0;
+
+// The settings file in the current directory.
+std::string settings_file();
+
+// A setting as a whole number: a missing file, section or key and an empty value give the
+// default; any other value its leading whole number (0 when it has none).
+int read_setting(std::string_view section, std::string_view key, int fallback);
+
+void read_decimal_settings(int& parameter_decimals, int& result_decimals);
+int read_sound_setting();
+int read_colour_setting();
+
+// The light yellow of the design "Color".
+platform::Colour colour_design_yellow();
+// The background of a design: yellow for 1, the desktop's window colour for 0, none else.
+std::optional<platform::Colour> design_background(int design);
+
+// Colours the main window in the design: its background, the label over the search buffer
+// and the search buffer (text as background). Any design but 0 and 1 changes nothing.
+void apply_colour_design(platform::Window& window, platform::Label& label_ueber_suchen_rtb,
+                         platform::RichTextBox& search_buffer, int design);
+
+}  // namespace app

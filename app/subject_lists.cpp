@@ -1,0 +1,37 @@
+// The subject lists of the main window: filling, the choice of a title and the refill of the
+// other lists when one is clicked.
+
+#include "app/main_window.h"
+#include "app/subjects.h"
+#include "workbench/workbench.h"
+
+namespace app {
+
+namespace {
+constexpr int space_key = 32;
+}
+
+void Form1_Quintor::fill_subject_list(int subject) {
+  platform::ListBox& list = subject_list(subject);
+  for (std::string_view title : list_titles(subject)) list.add(title);
+}
+
+void Form1_Quintor::select_formula(int subject) {
+  // With no title selected nothing is chosen, and the history gets no empty entry.
+  const std::string title = subject_list(subject).selected_text();
+  if (title.empty()) return;
+  workbench().select_formula(subjects()[static_cast<std::size_t>(subject)].group, title);
+}
+
+void Form1_Quintor::select_formula_on_space(int subject, const platform::KeyEvent& key) {
+  if (key.key_code == space_key) select_formula(subject);
+}
+
+void Form1_Quintor::refill_other_lists(int subject) {
+  for (int s = 0; s < subject_count; ++s)
+    if (s != subject) subject_list(s).clear();
+  for (int s = 0; s < subject_count; ++s)
+    if (s != subject) fill_subject_list(s);
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#include "app/subjects.h"
+
+namespace app {
+
+const std::array<SubjectInfo, subject_count>& subjects() {
+  static const std::array<SubjectInfo, subject_count> table{{
+      {1, catalogue::Group::mathematics_titles, txt("Mathematik"), txt("Suchen - Mathematik"),
+       txt("Mathematik     Strg+M"), 'M', 1012, 0},
+      {2, catalogue::Group::physics_titles, txt("Physik"), txt("Suchen - Physik"), txt("Physik             Strg+P"),
+       'P', 1013, 1},
+      {3, catalogue::Group::chemistry_titles, txt("Chemie"), txt("Suchen - Chemie"), txt("Chemie            Strg+E"),
+       'E', 1014, 2},
+      {4, catalogue::Group::computer_science_titles, txt("Informatik"), txt("Suchen - Informatik"),
+       txt("Informatik         Strg+I"), 'I', 1015, 2},
+      {5, catalogue::Group::biology_titles, txt("Biologie"), txt("Suchen - Biologie"),
+       txt("Biologie            Strg+B"), 'B', 1016, 2},
+  }};
+  return table;
+}
+
+const std::vector<std::string_view>& list_titles(int subject) {
+  static const std::array<std::vector<std::string_view>, subject_count> titles = [] {
+    std::array<std::vector<std::string_view>, subject_count> t;
+    for (int s = 0; s < subject_count; ++s) t[static_cast<std::size_t>(s)] = catalogue::texts_of(subjects()[static_cast<std::size_t>(s)].titles);
+    return t;
+  }();
+  return titles[static_cast<std::size_t>(subject)];
+}
+
+const std::array<int, 3>& page_subjects(int page) {
+  static const std::array<std::array<int, 3>, 3> pages{{
+      {mathematik, physik, chemie},
+      {physik, chemie, informatik},
+      {chemie, informatik, biologie},
+  }};
+  return pages[static_cast<std::size_t>(page)];
+}
+
+}  // namespace app

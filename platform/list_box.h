@@ -1,0 +1,49 @@
+#pragma once
+// A list of text rows, optionally kept in German alphabetical order, as the subject lists and
+// the legend show them.
+
+#include <string>
+#include <string_view>
+
+#include "platform/control.h"
+
+namespace platform {
+
+class ListBox : public Control {
+ public:
+  explicit ListBox(Window& window);
+  ~ListBox() override;
+
+  // Rows added from now on take their place in German alphabetical order: umlauts sort with
+  // their base letters, letter case decides only between otherwise equal rows.
+  void set_sorted(bool sorted);
+  bool sorted() const { return sorted_; }
+  // A list without selection only scrolls: a click marks no row.
+  void set_selectable(bool selectable);
+
+  // Adds a row at its sorted place (or at the end of an unsorted list); returns its index.
+  int add(std::string_view text);
+  void clear();
+  int count() const;
+  // The text of row index; "" outside the list.
+  std::string item(int index) const;
+
+  // The selected row, -1 when none is.
+  int selected() const;
+  std::string selected_text() const;
+  // Selects a row and scrolls it into view, raising no event; -1 clears the selection.
+  void select(int index);
+  // The first row in view.
+  int top_index() const;
+
+  // on_double_click, on_left_button_down (before the list takes the click) and on_key_down
+  // (before the list takes the key) are raised as for every control.
+
+ protected:
+  void apply_text(const std::string&) override {}
+
+ private:
+  bool sorted_ = false;
+};
+
+}  // namespace platform

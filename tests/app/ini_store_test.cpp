@@ -1,0 +1,183 @@
+// The line-based store: exact bytes of its writes, its reads of foreign files, and files it
+// must not destroy.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <cstdio>
+
+#include "app/ini_store.h"
+#include "app/text_file.h"
+#include "tests/app/app_test_support.h"
+
+namespace {
+
+using app::ini_drop_until;
+using app::ini_read;
+using app::ini_replace_line;
+using app::ini_section_exists;
+using app::ini_write;
+using app_test::read_file;
+using app_test::write_file;
+
+class IniStore : public app_test::ShellTest {
+ protected:
+  const std::string file = "store.ini";
+  // The options window's four writes, one call each.
+  void save_settings(const char* p, const char* r, const char* e, const char* c) {
+    ASSERT_TRUE(ini_write(file, "[KOMMA]", std::string("parameter=") + p));
+    ASSERT_TRUE(ini_write(file, "[KOMMA]", std::string("ergebnis=") + r));
+    ASSERT_TRUE(ini_write(file, "[SOUND]", std::string("effekt=") + e));
+    ASSERT_TRUE(ini_write(file, "[COLOR]", std::string("color=") + c));
+  }
+};
+
+TEST_F(IniStore, FirstAndSecondSaveOfTheSettingsGiveTheseBytes) {
+  save_settings("2", "3", "1", "1");
+  EXPECT_EQ(read_file(file), "[KOMMA]\nergebnis=3\nparameter=2\n\n[SOUND]\neffekt=1\n\n[COLOR]\ncolor=1");
+  save_settings("4", "5", "0", "0");
+  EXPECT_EQ(read_file(file), "[KOMMA]\nergebnis=5\nparameter=4\n\n[SOUND]\neffekt=0\n\n[COLOR]\ncolor=0\n");
+}
+
+TEST_F(IniStore, ARunOfWritesSavedOnceGivesTheBytesOfSeparateCalls) {
+  save_settings("2", "3", "1", "1");
+  const std::string separate = read_file(file);
+  std::remove(file.c_str());
+  app::IniDocument d = app::IniDocument::load(file);
+  d.write("[KOMMA]", "parameter=2");
+  d.write("[KOMMA]", "ergebnis=3");
+  d.write("[SOUND]", "effekt=1");
+  d.write("[COLOR]", "color=1");
+  ASSERT_TRUE(d.save());
+  EXPECT_EQ(read_file(file), separate);
+}
+
+TEST_F(IniStore, AMissingFileReadsEmptyAndAWriteCreatesIt) {
+  EXPECT_EQ(ini_read(file, "[KOMMA]", "parameter="), "");
+  EXPECT_FALSE(ini_section_exists(file, "[KOMMA]"));
+  EXPECT_FALSE(app_test::file_exists(file));
+  ASSERT_TRUE(ini_write(file, "[KOMMA]", "parameter=7"));
+  EXPECT_EQ(read_file(file), "[KOMMA]\nparameter=7");
+}
+
+struct ReadCase {
+  const char* name;
+  std::string content;
+  const char* section;
+  const char* key;
+  std::string value;
+};
+
+class IniReads : public IniStore, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(IniReads, ReadsTheValue) {
+  write_file(file, GetParam().content);
+  EXPECT_EQ(ini_read(file, GetParam().section, GetParam().key), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniReads,
+    ::testing::Values(
+        ReadCase{"crlf", "[KOMMA]\r\nparameter=4\r\nergebnis=5\r\n", "[KOMMA]", "ergebnis=", "5"},
+        ReadCase{"no_line_end", "[KOMMA]\nparameter=4", "[KOMMA]", "parameter=", "4"},
+        ReadCase{"second_equals", "[A]\nk=a=b\n", "[A]", "k=", "a=b"},
+        ReadCase{"empty_value", "[A]\nk=\n", "[A]", "k=", ""},
+        ReadCase{"key_after_empty_line", "[A]\n\nk=1\n", "[A]", "k=", ""},
+        // A key is searched in its own section only, also without empty lines between them.
+        ReadCase{"key_of_later_section", "[A]\nx=1\n[B]\nk=2\n", "[A]", "k=", ""},
+        ReadCase{"section_case", "[komma]\nparameter=4\n", "[KOMMA]", "parameter=", ""},
+        ReadCase{"blank_before_equals", "[A]\nk =1\n", "[A]", "k=", ""},
+        ReadCase{"first_of_two_sections", "[A]\nk=1\n\n[A]\nk=2\n", "[A]", "k=", "1"},
+        ReadCase{"long_line_whole", "[A]\nk=" + std::string(100, 'x') + "\n", "[A]", "k=", std::string(100, 'x')},
+        ReadCase{"windows_1252", "[A]\nName=Stra\xDF" "e \xC4\n", "[A]", "Name=", "Straße Ä"},
+        ReadCase{"utf8", "[A]\nName=Straße Ä\n", "[A]", "Name=", "Straße Ä"},
+        ReadCase{"binary", std::string("\x00\xFF[A]\x01\nk=\x02", 10), "[A]", "k=", ""},
+        ReadCase{"empty_file", "", "[A]", "k=", ""}),
+    [](const ::testing::TestParamInfo<ReadCase>& i) { return std::string(i.param.name); });
+
+struct WriteCase {
+  const char* name;
+  std::string before;
+  const char* section;
+  const char* line;
+  std::string after;
+};
+
+class IniWrites : public IniStore, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(IniWrites, GivesTheseBytes) {
+  write_file(file, GetParam().before);
+  ASSERT_TRUE(ini_write(file, GetParam().section, GetParam().line));
+  EXPECT_EQ(read_file(file), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniWrites,
+    ::testing::Values(
+        WriteCase{"replaces_in_place", "[A]\na=1\nk=1\nb=1\n", "[A]", "k=2", "[A]\na=1\nk=2\nb=1\n"},
+        WriteCase{"new_key_below_section", "[A]\na=1\n", "[A]", "k=2", "[A]\nk=2\na=1\n"},
+        WriteCase{"key_after_empty_line_again", "[A]\n\nk=1\n", "[A]", "k=2", "[A]\nk=2\n\nk=1\n"},
+        WriteCase{"new_section_after_empty_line", "[A]\na=1\n", "[B]", "k=2", "[A]\na=1\n\n[B]\nk=2"},
+        WriteCase{"crlf_becomes_lf", "[A]\r\na=1\r\n", "[A]", "a=2", "[A]\na=2\n"},
+        WriteCase{"first_empty_line_dropped", "\n[A]\na=1\n", "[A]", "a=2", "[A]\na=2\n"},
+        WriteCase{"line_breaks_kept_out", "[A]\n", "[A]", "k=x\r\ny", "[A]\nk=xy\n"},
+        WriteCase{"key_not_taken_from_next_section", "[A]\nx=1\n[B]\nk=1\n", "[A]", "k=2",
+                  "[A]\nk=2\nx=1\n[B]\nk=1\n"},
+        WriteCase{"windows_1252_written_as_utf8", "[A]\nName=\xC4\n", "[A]", "a=1", "[A]\na=1\nName=Ä\n"}),
+    [](const ::testing::TestParamInfo<WriteCase>& i) { return std::string(i.param.name); });
+
+TEST_F(IniStore, ReplaceLineRenamesTheFirstEqualLineOnly) {
+  write_file(file, "[2]\na=1\n\n[2]\n");
+  ASSERT_TRUE(ini_replace_line(file, "[2]", "[1]"));
+  EXPECT_EQ(read_file(file), "[1]\na=1\n\n[2]\n");
+}
+
+TEST_F(IniStore, ReplaceOrDropWithoutAMatchLeavesTheFileAlone) {
+  EXPECT_FALSE(ini_replace_line(file, "[9]", "[8]"));
+  EXPECT_FALSE(app_test::file_exists(file));
+  write_file(file, "[1]\r\na=1");
+  EXPECT_FALSE(ini_drop_until(file, "[9]"));
+  EXPECT_FALSE(ini_replace_line(file, "[9]", "[8]"));
+  EXPECT_EQ(read_file(file), "[1]\r\na=1");
+}
+
+TEST_F(IniStore, DropUntilRemovesTheLinesAboveTheSection) {
+  write_file(file, "[1]\na=1\n\n[2]\nb=2\n");
+  ASSERT_TRUE(ini_drop_until(file, "[2]"));
+  EXPECT_EQ(read_file(file), "[2]\nb=2\n");
+}
+
+// Files that a write must leave exactly as they are.
+TEST_F(IniStore, AReadOnlyFileKeepsItsBytes) {
+  write_file(file, "[A]\nk=1\n");
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  EXPECT_FALSE(ini_write(file, "[A]", "k=2"));
+  EXPECT_EQ(read_file(file), "[A]\nk=1\n");
+  chmod(file.c_str(), 0644);
+}
+
+TEST_F(IniStore, AFileTooLargeToBeOursIsNeitherReadNorReplaced) {
+  const std::string big = "[A]\nk=1\n" + std::string(app::largest_text_file, 'x');
+  write_file(file, big);
+  EXPECT_EQ(ini_read(file, "[A]", "k="), "");
+  EXPECT_FALSE(ini_write(file, "[A]", "k=2"));
+  EXPECT_EQ(read_file(file).size(), big.size());
+}
+
+TEST_F(IniStore, ADirectoryInThePlaceOfTheFileStays) {
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(file)));
+  EXPECT_EQ(ini_read(file, "[A]", "k="), "");
+  EXPECT_FALSE(ini_write(file, "[A]", "k=2"));
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(file)).isDir());
+}
+
+TEST_F(IniStore, AWriteThroughALinkKeepsTheLink) {
+  write_file("target.ini", "[A]\nk=1\n");
+  ASSERT_EQ(symlink("target.ini", file.c_str()), 0);
+  ASSERT_TRUE(ini_write(file, "[A]", "k=2"));
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(file)).isSymLink());
+  EXPECT_EQ(read_file("target.ini"), "[A]\nk=2\n");
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// The settings readers: defaults for what is missing, the leading number of what is there.
+
+#include "app/settings.h"
+#include "catalogue/catalogue.h"
+#include "tests/app/app_test_support.h"
+
+namespace {
+
+using app_test::write_file;
+
+struct SettingsCase {
+  const char* name;
+  std::string file;  // "<none>" for no settings file
+  int parameter;
+  int result;
+  int sound;
+  int design;
+};
+
+class Settings : public app_test::ShellTest, public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(Settings, AreRead) {
+  if (GetParam().file != "<none>") write_file(std::string(txt("qv.ini")), GetParam().file);
+  int parameter = -99;
+  int result = -99;
+  app::read_decimal_settings(parameter, result);
+  EXPECT_EQ(parameter, GetParam().parameter);
+  EXPECT_EQ(result, GetParam().result);
+  EXPECT_EQ(app::read_sound_setting(), GetParam().sound);
+  EXPECT_EQ(app::read_colour_setting(), GetParam().design);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Settings,
+    ::testing::Values(
+        SettingsCase{"no_file", "<none>", 2, 2, 1, 1},
+        SettingsCase{"empty_file", "", 2, 2, 1, 1},
+        SettingsCase{"empty_values", "[KOMMA]\nparameter=\nergebnis=\n\n[SOUND]\neffekt=\n\n[COLOR]\ncolor=\n", 2, 2, 1, 1},
+        SettingsCase{"values", "[KOMMA]\nparameter=4\nergebnis=15\n\n[SOUND]\neffekt=0\n\n[COLOR]\ncolor=0\n", 4, 15, 0, 0},
+        SettingsCase{"leading_blanks_and_trailing_text", "[KOMMA]\nparameter=  3x\nergebnis=+7 \n", 3, 7, 1, 1},
+        SettingsCase{"no_number", "[KOMMA]\nparameter=abc\n\n[SOUND]\neffekt=an\n\n[COLOR]\ncolor=gelb\n", 0, 2, 0, 0},
+        SettingsCase{"out_of_range", "[KOMMA]\nparameter=-5\nergebnis=99999999999\n\n[SOUND]\neffekt=5\n\n[COLOR]\ncolor=2\n",
+                     -5, 2147483647, 5, 2},
+        SettingsCase{"crlf", "[KOMMA]\r\nparameter=1\r\nergebnis=0\r\n\r\n[COLOR]\r\ncolor=0\r\n", 1, 0, 1, 0},
+        SettingsCase{"keys_missing", "[KOMMA]\n\n[SOUND]\n", 2, 2, 1, 1},
+        SettingsCase{"binary", std::string("\x7F" "ELF\x00\x01[KOMMA]\x00parameter=9", 25), 2, 2, 1, 1}),
+    [](const ::testing::TestParamInfo<SettingsCase>& i) { return std::string(i.param.name); });
+
+class SettingsFile : public app_test::ShellTest {};
+
+TEST_F(SettingsFile, WithAThousandSectionsStillReads) {
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "[S" + std::to_string(i) + "]\nx=1\n\n";
+  text += "[COLOR]\ncolor=0\n";
+  write_file(std::string(txt("qv.ini")), text);
+  EXPECT_EQ(app::read_colour_setting(), 0);
+  EXPECT_EQ(app::read_sound_setting(), 1);
+}
+
+TEST(DesignColours, AreYellowTheDesktopsOrNone) {
+  EXPECT_EQ(app::design_background(1), platform::Colour::rgb(255, 255, 204));
+  EXPECT_EQ(app::design_background(0), platform::Colour::index(platform::system_active_border));
+  EXPECT_FALSE(app::design_background(2).has_value());
+  EXPECT_FALSE(app::design_background(-1).has_value());
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# smoke_test.sh PROGRAM DATA_DIR SCREENSHOT_DIR
+# Runs the program as a user would, on a virtual display with a window manager. Keys go
+# through the X server as typed keys (xdotool without --window): events sent to a window
+# directly confuse the modifier state of later runs. KEEP_SMOKE_DIR=1 keeps the working
+# directory with the program's logs.
+set -euo pipefail
+program=$1
+data=$2
+shots=$3
+
+for tool in xvfb-run openbox xdotool import; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/setup.sh" >&2; exit 1; }
+done
+mkdir -p "$shots"
+work=$(mktemp -d)
+trap '[ -n "${KEEP_SMOKE_DIR:-}" ] || rm -rf "$work"' EXIT
+cp "$data/camera.wav" "$data/quintor_alle_formeln.html" "$work/"
+mkdir -p "$work/Tutorial"
+cp "$data/Tutorial/tutorial_start.html" "$work/Tutorial/"
+
+cat > "$work/session.sh" <<'SESSION'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1 work=$2 shots=$3
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null' EXIT
+sleep 0.5
+cd "$work"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits for the main window and gives its id.
+main_window() {
+  local id
+  id=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quintor 1\.0 $' | head -1) || return 1
+  echo "$id"
+}
+
+# 1. Start, look, choose a formula through the search, compute it, and end with Strg+Q.
+export QT_QPA_PLATFORM=xcb
+"$program" >"$work/run1.log" 2>&1 &
+pid=$!
+id=$(main_window) || fail "no window titled 'Quintor 1.0 '"
+sleep 0.8
+import -window root "$shots/main_window.png"
+xdotool windowactivate --sync "$id" 2>/dev/null || true
+xdotool key ctrl+m
+timeout 10 xdotool search --sync --onlyvisible --name '^Suchen$' >/dev/null || fail "no find window"
+sleep 0.3
+xdotool type --delay 30 "Prozentrechnung"
+xdotool key Return
+sleep 0.5
+import -window root "$shots/search.png"
+# The hit is selected and its list has the focus: close the find window, choose the title.
+find=$(xdotool search --onlyvisible --name '^Suchen$' | head -1)
+xdotool windowactivate --sync "$find" 2>/dev/null || true
+xdotool key Escape
+sleep 0.3
+xdotool windowactivate --sync "$id" 2>/dev/null || true
+xdotool key space
+sleep 1.0
+xdotool type --delay 40 "200"
+xdotool key Tab
+xdotool type --delay 40 "5"
+sleep 0.5
+import -window root "$shots/formula.png"
+grep -q "Parameter1=200" "$work/qv_log.log" || fail "the history did not take the inputs"
+xdotool windowactivate --sync "$id" 2>/dev/null || true
+xdotool key ctrl+q
+wait $pid
+status=$?
+[ $status -eq 1 ] || fail "Strg+Q ended with status $status instead of 1"
+
+# 2. Closing the window ends with status 0; the history of the first run is still there.
+"$program" >"$work/run2.log" 2>&1 &
+pid=$!
+id=$(main_window) || fail "no window at the second start"
+sleep 0.5
+xdotool windowactivate --sync "$id" 2>/dev/null || true
+xdotool key alt+F4
+wait $pid
+status=$?
+[ $status -eq 0 ] || fail "closing the window ended with status $status instead of 0"
+grep -q "Prozentrechnung" "$work/qv_log.log" || fail "the history did not survive"
+echo "main window passed"
+SESSION
+
+# 3. A screen narrower than 800 pixels: the error box, then status 1, with no main window.
+cat > "$work/small_screen.sh" <<'SESSION'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1 work=$2 shots=$3
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null' EXIT
+sleep 0.5
+cd "$work"
+export QT_QPA_PLATFORM=xcb
+"$program" >"$work/run3.log" 2>&1 &
+pid=$!
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^QV_Hauptfenster$' | head -1)
+[ -n "$box" ] || { echo "FAIL: no error box on a small screen" >&2; exit 1; }
+sleep 0.5
+import -window root "$shots/small_screen.png"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
+wait $pid
+status=$?
+[ $status -eq 1 ] || { echo "FAIL: a small screen ended with status $status instead of 1" >&2; exit 1; }
+echo "small screen passed"
+SESSION
+chmod +x "$work/session.sh" "$work/small_screen.sh"
+
+xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$program" "$work" "$shots"
+xvfb-run -a -s "-screen 0 640x480x24" "$work/small_screen.sh" "$program" "$work" "$shots"
+echo "smoke test passed"
