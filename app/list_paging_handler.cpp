@@ -1,5 +1,7 @@
 // Paging of the subject lists by the scroll bar beside them.
 
+#include <algorithm>
+
 #include "app/main_window.h"
 #include "app/main_window_layout.h"
 #include "app/subjects.h"
@@ -20,19 +22,23 @@ void Form1_Quintor::show_list_page(int page) {
     subject_label(s).show();
     subject_list(s).show();
   }
+  stack_subject_lists(shown);
+  for (int s = 0; s < subject_count; ++s) {
+    if (std::find(shown.begin(), shown.end(), s) != shown.end()) continue;
+    subject_list(s).hide();
+    subject_label(s).hide();
+  }
+}
+
+void Form1_Quintor::stack_subject_lists(std::span<const int> subjects) {
   int top = first_label_top;
-  for (int s : shown) {
+  for (int s : subjects) {
     subject_label(s).set_top(top);
     subject_label(s).set_left(list_left);
     top += label_to_list;
     subject_list(s).set_top(top);
     subject_list(s).set_left(list_left);
     top += list_to_next_label;
-  }
-  for (int s = 0; s < subject_count; ++s) {
-    if (std::find(shown.begin(), shown.end(), s) != shown.end()) continue;
-    subject_list(s).hide();
-    subject_label(s).hide();
   }
 }
 

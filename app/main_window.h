@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "app/list_paging.h"
@@ -60,6 +61,8 @@ class Form1_Quintor final : public platform::Window, public wb::Host {
   // --- paging ---
   void page_subject_lists(platform::ScrollEvent& e);
   void show_list_page(int page);
+  // Places the labels and lists of the subjects one below the other, from the top.
+  void stack_subject_lists(std::span<const int> subjects);
 
   // --- menu commands ---
   void menu_help();

@@ -25,15 +25,8 @@ bool Form1_Quintor::initialise_main_form() {
     subject_list(s).set_height(list_height);
     subject_list(s).set_width(list_width);
   }
-  int top = first_label_top;
-  for (int s = 0; s < subject_count; ++s) {
-    subject_label(s).set_top(top);
-    subject_label(s).set_left(list_left);
-    top += label_to_list;
-    subject_list(s).set_top(top);
-    subject_list(s).set_left(list_left);
-    top += list_to_next_label;
-  }
+  constexpr int all_subjects[subject_count] = {mathematik, physik, chemie, informatik, biologie};
+  stack_subject_lists(all_subjects);
 
   wb::Workbench& bench = workbench();
   app::read_decimal_settings(bench.parameter_decimals, bench.result_decimals);

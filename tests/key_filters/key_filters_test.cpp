@@ -1,6 +1,7 @@
 // The character filters of the five input modes.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "workbench/key_filters.h"
@@ -19,12 +20,15 @@ struct Case {
   bool rejected;
 };
 
+void PrintTo(const Case& k, std::ostream* os) {
+  *os << "mode " << k.mode << " \"" << k.box << "\" + " << int(k.c) << " state " << k.state;
+}
+
 class KeyFilter : public ::testing::TestWithParam<Case> {};
 
 TEST_P(KeyFilter, JudgesTheCharacter) {
   const Case& k = GetParam();
-  EXPECT_EQ(filter_for_mode(k.mode, k.c, k.state, k.box), k.rejected)
-      << "mode " << k.mode << " box \"" << k.box << "\" char " << int(k.c) << " state " << k.state;
+  EXPECT_EQ(filter_for_mode(k.mode, k.c, k.state, k.box), k.rejected);
 }
 
 constexpr int hex = 1, bin = 2, digits = 3, dec = 4, sig = 5;
