@@ -35,6 +35,11 @@ TEST(Linkage, TheProgramNeedsLibDllQvSo) {
   EXPECT_TRUE(has_line_with(dynamic, "(NEEDED)", "[libDll_qv.so]")) << dynamic;
 }
 
+TEST(Linkage, TheQuintorProgramNeedsLibDllQvSo) {
+  const std::string dynamic = output_of(std::string(QV_READELF) + " -d '" QV_PROGRAM_FILE "'");
+  EXPECT_TRUE(has_line_with(dynamic, "(NEEDED)", "[libDll_qv.so]")) << dynamic;
+}
+
 TEST(Linkage, TheLibraryIsLibDllQvSo) {
   EXPECT_EQ(std::filesystem::path(QV_LIBRARY_FILE).filename(), "libDll_qv.so");
   const std::string dynamic = output_of(std::string(QV_READELF) + " -d '" QV_LIBRARY_FILE "'");
