@@ -4,11 +4,9 @@
 namespace formulas::chemistry {
 
 using namespace wb;
+using namespace quantities;
 
 namespace {
-constexpr Row amount = in(txt("n - Stoffmenge"), txt(" ( mol )"));
-constexpr Row mass = in(txt("m - Masse"), txt(" ( kg )"));
-constexpr Row molar_mass = in(txt("M - molare Masse"), txt(" ( kg/ mol )"));
 constexpr Row volume = in(txt("V - Volumen"), txt(" ( m³ )"));
 constexpr Row molar_volume = in(txt("Vm - molares Volumen"), txt(" ( m³/ mol )"));
 // A plain count, no unit.

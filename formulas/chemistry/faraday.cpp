@@ -4,6 +4,7 @@
 namespace formulas::chemistry {
 
 using namespace wb;
+using namespace quantities;
 
 namespace {
 constexpr const PhysicalConstant& faraday = physical_constants[2];
@@ -16,10 +17,7 @@ constexpr Row f_row = fixed(faraday, txt(" ( As/ mol )"));
 constexpr Row efficiency = in_symbol("h", txt(" - Stromausbeute (Wirkungsgrad)"));
 constexpr Row current = in(txt("I - Stromstärke"), txt(" ( A )"));
 constexpr Row time = in(txt("t - Zeit"), txt(" ( s )"));
-constexpr Row amount = in(txt("n - Stoffmenge"), txt(" ( mol )"));
 constexpr Row electrons = in(txt("z - je Formelumsatz getauschter Elektronen"));
-constexpr Row molar_mass = in(txt("M - molare Masse"), txt(" ( kg/ mol )"));
-constexpr Row mass = in(txt("m - Masse"), txt(" ( kg )"));
 }  // namespace
 
 // eta · I · t = n · z · F

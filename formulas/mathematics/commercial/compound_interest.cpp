@@ -7,12 +7,11 @@
 namespace formulas::commercial {
 
 using namespace wb;
+using namespace quantities;
 
 namespace {
 constexpr Row initial = in(txt("Ko - Grundkapital"), txt(" ( EUR )"));
 constexpr Row final_capital = in(txt("K - Kapital"), txt(" ( EUR )"));
-constexpr Row rate = in(txt("p - Zinssatz"), txt(" ( % )"));
-constexpr Row years = in(txt("n - Jahre"));
 
 double factor(double p) { return p / 100 + 1; }
 }  // namespace

@@ -4,10 +4,9 @@
 namespace formulas::commercial {
 
 using namespace wb;
+using namespace quantities;
 
 namespace {
-constexpr Row capital = in(txt("K - Kapital"), txt(" ( EUR )"));
-constexpr Row rate = in(txt("p - Zinssatz"), txt(" ( % )"));
 constexpr Row days = in(txt("t - Tage"));
 constexpr Row interest_days = in(txt("Zt - Tageszinsen"), txt(" ( EUR )"));
 constexpr Row factor = in(txt("q - Zinsfaktor"));

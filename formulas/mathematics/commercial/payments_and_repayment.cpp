@@ -6,11 +6,10 @@
 namespace formulas::commercial {
 
 using namespace wb;
+using namespace quantities;
 
 namespace {
 constexpr Row payment = in(txt("R - Betrag"), txt(" ( EUR )"));
-constexpr Row rate = in(txt("p - Zinssatz"), txt(" ( % )"));
-constexpr Row years = in(txt("n - Jahre"));
 constexpr Row debt = in(txt("S - Schuld"), txt(" ( EUR )"));
 constexpr Row yearly_rate = in(txt("Rn - Jahresrate"), txt(" ( EUR )"));
 

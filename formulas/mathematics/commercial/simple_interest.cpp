@@ -4,11 +4,9 @@
 namespace formulas::commercial {
 
 using namespace wb;
+using namespace quantities;
 
 namespace {
-constexpr Row capital = in(txt("K - Kapital"), txt(" ( EUR )"));
-constexpr Row rate = in(txt("p - Zinssatz"), txt(" ( % )"));
-constexpr Row years = in(txt("n - Jahre"));
 constexpr Row months = in(txt("m - Monate"));
 constexpr Row interest_years = in(txt("Zn - Jahreszinsen"), txt(" ( EUR )"));
 constexpr Row interest_months = in(txt("Zm - Monatszinsen"), txt(" ( EUR )"));

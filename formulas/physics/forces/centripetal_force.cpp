@@ -6,10 +6,10 @@
 namespace formulas::forces {
 
 using namespace wb;
+using namespace quantities;
 
 namespace {
 constexpr Row force = in(txt("Fr - Radialkraft"), txt(" ( N )"));
-constexpr Row mass = in(txt("m - Masse"), txt(" ( kg )"));
 constexpr Row speed = in(txt("v - Bahngeschwindigkeit"), txt(" ( m/ s )"));
 constexpr Row radius = in(txt("r - Kreisbahnradius"), txt(" ( m )"));
 // "w" is omega in the Symbol font.

@@ -4,6 +4,7 @@
 namespace formulas::forces {
 
 using namespace wb;
+using namespace quantities;
 
 namespace {
 constexpr Row spring_force = in(txt("Fs - Federspannkraft"), txt(" ( N )"));
@@ -14,7 +15,6 @@ constexpr Row buoyant_force = in(txt("Fa - Auftriebskraft"), txt(" ( N )"));
 // "r" is rho in the Symbol font.
 constexpr Row density = in_symbol("r", txt(" - Dichte"), txt(" ( kg/ m³ )"));
 constexpr Row volume = in(txt("V - Volumen"), txt(" ( m³ )"));
-constexpr Row g_row = fixed(constant_g, txt(" ( m/ s²)"));
 }  // namespace
 
 // Fs = D * s

@@ -4,11 +4,10 @@
 namespace formulas::forces {
 
 using namespace wb;
+using namespace quantities;
 
 namespace {
-constexpr Row g_row = fixed(constant_g, txt(" ( m/ s²)"));
 constexpr Row weight = in(txt("Fg - Gewichtskraft"), txt(" ( N )"));
-constexpr Row mass = in(txt("m - Masse"), txt(" ( kg )"));
 // The coefficient has no unit.
 constexpr Row coefficient = in(txt("µ - Reibungszahl"));
 constexpr Row normal_force = in(txt("Fn - Normalkraft"), txt(" ( N )"));
