@@ -95,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{compound, 4, {{1, "1000"}, {2, "500"}, {3, "2"}}, "-29,29"},
         FormulaCase{compound, 4, {{1, "1000"}, {2, "1000"}, {3, "3"}}, "0,00"},
         FormulaCase{compound, 4, {{1, "1000"}, {2, "2000"}, {3, "0,5"}}, "300,00", 2, 2, {},
-                    "less than a year: the exact root, not an infinity"}));
+                    "less than a year: the exact root, not an infinity"},
+        FormulaCase{compound, 4, {{1, "1"}, {2, "1e+300"}, {3, "100"}}, "99900,00", 2, 2, {},
+                    "a root far below its radicand: exact, no overflow to not-a-number"},
+        FormulaCase{compound, 4, {{1, "1"}, {2, "1e-300"}, {3, "100"}}, "-99,90", 2, 2, {},
+                    "a root of a tiny ratio"}));
 
 INSTANTIATE_TEST_SUITE_P(
     PaymentsAndRepayment, Commercial,
