@@ -9,9 +9,10 @@
 
 namespace platform {
 
-int key_state_of(const QKeyEvent& e) {
+namespace {
+
+int key_state_from(Qt::KeyboardModifiers m) {
   int state = 0;
-  const Qt::KeyboardModifiers m = e.modifiers();
   if (m & Qt::ShiftModifier) state |= key_shift;
   if (m & Qt::ControlModifier) state |= key_ctrl;
   if (m & Qt::AltModifier) state |= key_alt;
@@ -20,6 +21,17 @@ int key_state_of(const QKeyEvent& e) {
   if (b & Qt::MiddleButton) state |= key_middle_button;
   if (b & Qt::RightButton) state |= key_right_button;
   return state;
+}
+
+}  // namespace
+
+int key_state_of(const QKeyEvent& e) { return key_state_from(e.modifiers()); }
+
+int current_key_state() { return key_state_from(QGuiApplication::keyboardModifiers()); }
+
+CharEvent char_event_of(char32_t c, int key_state) {
+  const int byte = to_cp1252(c);
+  return CharEvent{static_cast<unsigned char>(byte < 0 ? 0x81 : byte), key_state};
 }
 
 KeyEvent key_event_of(const QKeyEvent& e) {
@@ -71,10 +83,7 @@ std::optional<CharEvent> char_event_of(const QKeyEvent& e) {
   const char32_t c = text.at(0).isHighSurrogate() && text.size() > 1
                          ? QChar::surrogateToUcs4(text.at(0), text.at(1))
                          : text.at(0).unicode();
-  int byte = to_cp1252(c);
-  // Characters the code page lacks arrive as an unprintable code.
-  if (byte < 0) byte = 0x81;
-  return CharEvent{static_cast<unsigned char>(byte), state};
+  return char_event_of(c, state);
 }
 
 }  // namespace platform

@@ -12,9 +12,14 @@ class QKeyEvent;
 namespace platform {
 
 int key_state_of(const QKeyEvent& e);
+// The key state of the moment, for characters that come without a key (composed ones).
+int current_key_state();
 KeyEvent key_event_of(const QKeyEvent& e);
 // The character the key types, or nothing for keys that type none (arrows, Delete, F-keys).
 std::optional<CharEvent> char_event_of(const QKeyEvent& e);
+// A character as typed with the key state; one the code page lacks arrives as an
+// unprintable code.
+CharEvent char_event_of(char32_t c, int key_state);
 
 }  // namespace platform
 

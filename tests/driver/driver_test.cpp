@@ -137,4 +137,35 @@ TEST_F(DriverTest, NoTypedOrPastedTextBreaksTheMask) {
     EXPECT_EQ(log[at + 1], '\n') << "a lone CR in the history file";
 }
 
+TEST_F(DriverTest, SettingsAreWrittenAsTheOptionsWindowWritesThem) {
+  struct Case {
+    const char* before;  // qv.ini before the command
+    const char* command;
+    std::vector<const char*> lines;  // qv.ini after it holds these lines
+  };
+  const Case cases[] = {
+      {"", "settings 3 4", {"[KOMMA]", "parameter=3", "ergebnis=4", "[SOUND]", "effekt=1", "[COLOR]", "color=1"}},
+      {"[SOUND]\neffekt=5\n[COLOR]\ncolor=2\n", "settings 0 10", {"parameter=0", "ergebnis=10", "effekt=1", "color=0"}},
+      {"[SOUND]\neffekt=0\n[COLOR]\ncolor=\n", "settings 2 2", {"effekt=0", "color=1"}},
+      {"[SOUND]\neffekt=abc\n[COLOR]\ncolor=0\n", "settings -1 11", {"parameter=-1", "ergebnis=11", "effekt=0", "color=0"}},
+  };
+  for (const Case& c : cases) {
+    QFile f(QStringLiteral("qv.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.before);
+    f.close();
+    EXPECT_EQ(run(c.command), "");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    f.close();
+    for (const char* line : c.lines)
+      EXPECT_TRUE(lines.contains(QString::fromUtf8(line).trimmed()) || lines.contains(QString::fromUtf8(line) + "\r"))
+          << c.before << " / " << c.command << ": " << line;
+  }
+  run("settings 1 3");
+  run(percent);
+  run("type 1 \"2,55\"");
+  EXPECT_EQ(mask().box(1).text(), "2,5") << "the decimals are read again on the next change";
+}
+
 }  // namespace

@@ -43,9 +43,10 @@ bool MainWindowTarget::back() { return click(*form_->cb_zurueck); }
 bool MainWindowTarget::forward() { return click(*form_->cb_vor); }
 
 void MainWindowTarget::settings(int parameter_decimals, int result_decimals) {
-  // All four keys in one write, as the options window stores them.
-  const int sound = app::read_sound_setting();
-  const int design = app::read_colour_setting();
+  // All four keys in one write, as the options window stores them: its sound box is checked
+  // for any value but 0, its "Color" box only for 1 (or none), and it writes 1 or 0.
+  const int sound = app::read_sound_setting() != 0 ? 1 : 0;
+  const int design = app::read_colour_setting() == app::design_color ? 1 : 0;
   app::IniDocument d = app::IniDocument::load(app::settings_file());
   d.write(app::section_komma, std::string(app::key_parameter) + std::to_string(parameter_decimals));
   d.write(app::section_komma, std::string(app::key_ergebnis) + std::to_string(result_decimals));

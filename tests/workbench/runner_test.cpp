@@ -238,4 +238,101 @@ TEST_F(RunnerTest, RecomputeWithNothingChosenRunsNothing) {
   EXPECT_EQ(w.picture_id, "");
 }
 
+// What the picture box shows at each pause of the effect.
+struct FramePauses : platform::Pauses {
+  const Mask* mask = nullptr;
+  std::vector<int> frames;
+  bool mask_empty_and_box_shown = true;
+  void pause(int milliseconds) override {
+    EXPECT_EQ(milliseconds, 10);
+    frames.push_back(mask->pictb_1->resource_bitmap());
+    mask_empty_and_box_shown = mask_empty_and_box_shown && mask->pictb_1->shown() &&
+                               mask->pictb_1->geometry().width == 408 && mask->pictb_1->geometry().height == 135;
+    for (int k = 1; k <= 7; ++k)
+      mask_empty_and_box_shown = mask_empty_and_box_shown && mask->box(k).text().empty() && mask->icon(k).icon() == icon_cross;
+  }
+};
+
+TEST_F(RunnerTest, PictureEffectPlaysItsFramesAndSoundByTheSetting) {
+  struct Case {
+    int sound;
+    bool file;
+    int plays;
+    int stops;
+  };
+  const Case cases[] = {{1, true, 1, 1}, {1, false, 0, 1}, {0, true, 0, 0}, {0, false, 0, 0}, {5, true, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "sound " << c.sound << " file " << c.file);
+    FramePauses pauses;
+    pauses.mask = &m;
+    platform::services().pauses = &pauses;
+    services.sound = {};
+    services.sound.file_exists = c.file;
+    mw.host.sound = c.sound;
+    w.select_formula(mathematik, "Test - Summe");
+    type(1, "5");
+    m.box(2).set_text("1");  // a picture load empties whatever the boxes hold
+    mw.click_option(2);
+    EXPECT_EQ(pauses.frames.size(), 30u) << "once per choice and per changed option, never while typing";
+    pauses.frames.resize(15);
+    EXPECT_EQ(pauses.frames, (std::vector<int>{100, 101, 102, 103, 104, 105, 106, 107, 106, 105, 104, 103, 102, 101, 100}));
+    EXPECT_TRUE(pauses.mask_empty_and_box_shown);
+    EXPECT_EQ(services.sound.opened, (std::vector<std::string>{"./camera.wav", "./camera.wav"}));
+    EXPECT_EQ(services.sound.plays, 2 * c.plays);
+    EXPECT_EQ(services.sound.stops, 2 * c.stops);
+    EXPECT_TRUE(m.pictb_1->has_image()) << "the picture replaces the last frame";
+    EXPECT_FALSE(w.picture_pending);
+  }
+  platform::services().pauses = &services.pauses;
+}
+
+TEST_F(RunnerTest, MaskOperationsAtTheirEdges) {
+  w.select_formula(mathematik, "Test - Summe");
+  for (int k : {0, 7, -1}) {
+    w.options_pending = true;
+    w.prepare_option_buttons(k);
+    for (int b = 1; b <= 6; ++b) EXPECT_FALSE(m.option(b).shown()) << k;
+    EXPECT_TRUE(m.label_formel_umstellen->shown());
+    EXPECT_FALSE(w.options_pending);
+  }
+  w.prepare_option_buttons(3);
+  EXPECT_FALSE(m.option(1).shown()) << "nothing while the option buttons are not pending";
+
+  for (int row : {0, 9}) {
+    w.hide_symbol_labels();
+    const std::string before = m.label(1).text();
+    w.set_symbol_label(row, "a", "x");
+    EXPECT_FALSE(w.labels_pending) << row;
+    EXPECT_EQ(m.label(1).text(), before);
+    EXPECT_FALSE(m.symbol(1).shown());
+  }
+  w.set_symbol_label(8, "", " - Ergebnis");
+  EXPECT_EQ(m.label_ergebnis_2->text(), " - Ergebnis") << "two blanks only in front of a symbol";
+
+  // A group outside 1 to 5 runs no part of the table and leaves the limit; an unknown title
+  // in a part still sets it, and leaves the input mode.
+  w.set_input_limit(4);
+  for (int group : {0, 6}) {
+    w.subject_group = group;
+    w.switch_gruppe();
+    EXPECT_EQ(m.box(1).limit(), 4) << group;
+  }
+  w.input_mode = mode_hex;
+  w.subject_group = informatik;
+  w.formula_title = "Umrechnung - unbekannt";
+  w.switch_gruppe();
+  EXPECT_EQ(m.box(7).limit(), 16);
+  EXPECT_EQ(w.input_mode, mode_hex);
+}
+
+TEST_F(RunnerTest, NoSoughtQuantityCountsAsAChange) {
+  w.select_formula(mathematik, "Test - Summe");
+  type(1, "5");
+  w.sought_quantity = 0;
+  mw.click_option(1);
+  EXPECT_EQ(w.sought_quantity, 1);
+  EXPECT_EQ(m.box(1).text(), "") << "the mask was reset";
+  EXPECT_EQ(services.pauses.count, 30);
+}
+
 }  // namespace
