@@ -5,7 +5,6 @@
 #include "app/dialog_units.h"
 #include "app/internet_shortcut.h"
 #include "catalogue/catalogue.h"
-#include "platform/services.h"
 
 namespace app {
 
@@ -90,14 +89,12 @@ void Form3_QVhilfe::build() {
 
 void Form3_QVhilfe::open_web_link() {
   h_label_homepage->set_text_colour(platform::visited_link_colour());
-  if (!follow_link(Link::web))
-    platform::services().messages->information(this, txt("Fehler"), txt("Ein Internetbrowser muss eingerichtet sein !"));
+  follow_link(Link::web);
 }
 
 void Form3_QVhilfe::open_mail_link() {
   h_label_email->set_text_colour(platform::visited_link_colour());
-  if (!follow_link(Link::mail))
-    platform::services().messages->information(this, txt("Fehler"), txt("Ein Internetbrowser muss eingerichtet sein !"));
+  follow_link(Link::mail);
 }
 
 void Form3_QVhilfe::close_help_window() { request_close(); }

@@ -4,7 +4,6 @@
 #include "app/internet_shortcut.h"
 #include "app/settings.h"
 #include "catalogue/catalogue.h"
-#include "platform/services.h"
 
 namespace app {
 
@@ -94,8 +93,7 @@ void Form4_QVinfo::build() {
 
 void Form4_QVinfo::open_homepage_link() {
   label_www_link->set_text_colour(platform::visited_link_colour());
-  if (!follow_link(Link::web))
-    platform::services().messages->information(this, txt("Fehler"), txt("Ein Internetbrowser muss eingerichtet sein !"));
+  follow_link(Link::web);
 }
 
 void Form4_QVinfo::close_info_window() { request_close(); }

@@ -147,7 +147,9 @@ bool ini_write(const std::string& file, std::string_view section, std::string_vi
 
 bool ini_replace_line(const std::string& file, std::string_view old_line, std::string_view new_line) {
   IniDocument d = IniDocument::load(file);
-  return d.replace_line(old_line, new_line) && d.save();
+  // Rewritten also when no line matched, as every write of the store is.
+  d.replace_line(old_line, new_line);
+  return d.save();
 }
 
 bool ini_drop_until(const std::string& file, std::string_view section) {

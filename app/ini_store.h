@@ -53,6 +53,8 @@ class IniDocument {
 std::string ini_read(const std::string& file, std::string_view section, std::string_view key);
 bool ini_section_exists(const std::string& file, std::string_view section);
 // The writers return false when the file could not be written; it then keeps its bytes.
+// ini_write and ini_replace_line always rewrite the file; ini_drop_until leaves a file
+// without the section as it is.
 bool ini_write(const std::string& file, std::string_view section, std::string_view line);
 bool ini_replace_line(const std::string& file, std::string_view old_line, std::string_view new_line);
 bool ini_drop_until(const std::string& file, std::string_view section);

@@ -21,10 +21,10 @@ std::string link_target(Link link) {
   return "mailto:" + std::string(txt("info@quintor.example.org")) + mail_subject;
 }
 
-bool follow_link(Link link) {
+void follow_link(Link link) {
   write_text_file(internet_shortcut_file, internet_shortcut_text(link));
   // The desktop here knows no internet shortcut files: it opens the link itself.
-  return platform::services().launcher->open(link_target(link));
+  platform::services().launcher->open(link_target(link));
 }
 
 }  // namespace app

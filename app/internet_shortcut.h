@@ -15,8 +15,8 @@ std::string internet_shortcut_text(Link link);
 // What the desktop is asked to open for a link.
 std::string link_target(Link link);
 
-// Writes the shortcut (left as it was when it cannot be written) and opens the link; false
-// when the desktop could not open it.
-bool follow_link(Link link);
+// Writes the shortcut (left as it was when it cannot be written) and asks the desktop to
+// open the link. Like the shell's answer to a shortcut, a refusal is not reported.
+void follow_link(Link link);
 
 }  // namespace app

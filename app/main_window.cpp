@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/dialog_units.h"
 #include "app/find_window.h"
@@ -272,6 +273,9 @@ void Form1_Quintor::configure_controls() {
   label_symbol_ergebnis->set_auto_size(true);
   label_formelname->set_font("8.Tahoma");
   label_formelname->set_alignment(1);
+  // Our font runs wider than the one the label was laid out for: a long title would lose
+  // its beginning between the history buttons and the label's left edge.
+  label_formelname->set_shrink_to_fit(true);
   cb_zurueck->set_font("8.MS Sans Serif.Bold");
   cb_vor->set_font("8.MS Sans Serif.Bold");
   cb_zurueck->set_text("<<");
@@ -364,7 +368,37 @@ platform::GreyImage Form1_Quintor::formula_picture(const std::string& id) {
   return image;
 }
 
-void Form1_Quintor::history_back() { history_->back(); }
-void Form1_Quintor::history_forward() { history_->forward(); }
+void Form1_Quintor::history_back() {
+  history_->back();
+  arrange_option_buttons();
+}
+
+void Form1_Quintor::history_forward() {
+  history_->forward();
+  arrange_option_buttons();
+}
+
+void Form1_Quintor::arrange_option_buttons() {
+  // Our fonts run wider than those the row was laid out for: a caption that needs more room
+  // than its button takes it from the left, pushing the buttons beyond it, so that no caption
+  // loses its first letters ("Kn (n)" showing as "n (n)"). Captions that fit keep the places
+  // of the template; the row never runs into "Formel umstellen".
+  const int left_limit = label_formel_umstellen->geometry().right();
+  int right = dlu(option_left[0], 108, 30, 10).right();
+  for (int k = 0; k < wb::option_count; ++k) {
+    platform::OptionButton& option = *optb_fumstellen[static_cast<std::size_t>(k)];
+    const platform::Rect place = dlu(option_left[k], 108, 30, 10);
+    if (!option.shown()) {
+      option.set_geometry(place);
+      continue;
+    }
+    const int needed = std::max(place.width, option.widget()->sizeHint().width());
+    // A caption that fits keeps its place; a wider one also takes the gap to its neighbour.
+    if (needed == place.width) right = std::min(right, place.right());
+    const int left = std::max(std::min(place.x, right - needed), left_limit);
+    option.set_geometry({left, place.y, right - left, place.height});
+    right = left;
+  }
+}
 
 }  // namespace app

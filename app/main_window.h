@@ -84,6 +84,9 @@ class Form1_Quintor final : public platform::Window, public wb::Host {
   void history_back();
   void history_forward();
 
+  // Places the option buttons of the formula shown, each wide enough for its caption.
+  void arrange_option_buttons();
+
   // --- the workbench's host ---
   void read_decimal_settings(int& parameter_decimals, int& result_decimals) override;
   int read_sound_setting() override;

@@ -21,6 +21,7 @@ void Form1_Quintor::select_formula(int subject) {
   const std::string title = subject_list(subject).selected_text();
   if (title.empty()) return;
   workbench().select_formula(subjects()[static_cast<std::size_t>(subject)].group, title);
+  arrange_option_buttons();
 }
 
 void Form1_Quintor::select_formula_on_space(int subject, const platform::KeyEvent& key) {

@@ -54,6 +54,7 @@ void Control::set_name(std::string_view name) {
 
 void Control::set_text(std::string_view text) {
   text_ = std::string(text);
+  clean_text(text_);
   apply_text(shown_text());
 }
 

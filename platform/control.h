@@ -97,6 +97,9 @@ class Control {
   Control(Window& window, QWidget* widget);
   // Puts the shown text into the widget.
   virtual void apply_text(const std::string& shown) = 0;
+  // Drops from a text the program writes what the control cannot hold, so that text() is
+  // what the control shows.
+  virtual void clean_text(std::string&) const {}
   // Lets a control react to a font change (the Symbol mapping depends on it).
   void refresh_text();
   // Records a text the user typed, which the widget already shows.

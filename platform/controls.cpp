@@ -1,8 +1,11 @@
 #include "platform/controls.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,17 +25,41 @@ namespace {
 
 class LabelWidget : public QLabel {
  public:
-  LabelWidget(Label& owner, QWidget* parent) : QLabel(parent), owner_(owner) {
+  LabelWidget(Label& owner, QWidget* parent) : QLabel(parent), owner_(owner), own_font_(font()) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
 
   bool auto_size = false;
+  bool shrink_to_fit = false;
+
+  // Draws a text too wide for the label in a smaller size of its font, down to a size that
+  // is still readable; a text that fits keeps the label's own size.
+  void fit() {
+    if (!shrink_to_fit) return;
+    constexpr int smallest_pixels = 8;
+    QFont f = own_font_;
+    int pixels = QFontInfo(f).pixelSize();
+    f.setPixelSize(pixels);
+    const int room = contentsRect().width();
+    while (pixels > smallest_pixels && QFontMetrics(f).horizontalAdvance(text()) > room) f.setPixelSize(--pixels);
+    fitting_ = true;
+    setFont(f);
+    fitting_ = false;
+  }
 
  protected:
   void changeEvent(QEvent* e) override {
     QLabel::changeEvent(e);
-    if (auto_size && e->type() == QEvent::FontChange) adjustSize();
+    if (e->type() != QEvent::FontChange || fitting_) return;
+    own_font_ = font();
+    fit();
+    if (auto_size) adjustSize();
+  }
+
+  void resizeEvent(QResizeEvent* e) override {
+    QLabel::resizeEvent(e);
+    fit();
   }
 
   void mouseReleaseEvent(QMouseEvent* e) override {
@@ -43,6 +70,8 @@ class LabelWidget : public QLabel {
 
  private:
   Label& owner_;
+  QFont own_font_;
+  bool fitting_ = false;
 };
 
 bool is_line_break(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
@@ -69,12 +98,17 @@ class LineEditWidget : public QLineEdit {
   void keyPressEvent(QKeyEvent* e) override {
     // The keypad's decimal key types the decimal comma.
     if (e->key() == Qt::Key_Period && (e->modifiers() & Qt::KeypadModifier)) {
-      const CharEvent comma{',', key_state_of(*e)};
-      if (!(owner_.on_char && owner_.on_char(comma)) && !full()) insert(QStringLiteral(","));
+      type_characters(QStringLiteral(","), key_state_of(*e));
       e->accept();
       return;
     }
     if (const auto c = char_event_of(*e)) {
+      // A key that types several characters (a compose sequence) types each on its own.
+      if ((c->key_state & (key_ctrl | key_alt)) != key_ctrl && e->text().toUcs4().size() > 1) {
+        type_characters(e->text(), c->key_state);
+        e->accept();
+        return;
+      }
       if (owner_.on_char && owner_.on_char(*c)) {
         e->accept();
         return;
@@ -89,7 +123,34 @@ class LineEditWidget : public QLineEdit {
     QLineEdit::keyPressEvent(e);
   }
 
+  // Characters composed by an input method are typed characters too: the composition ends,
+  // then each character passes the filter and the typing limit, as from its own key.
+  void inputMethodEvent(QInputMethodEvent* e) override {
+    if (e->commitString().isEmpty() || !owner_.on_char || isReadOnly()) {
+      QLineEdit::inputMethodEvent(e);
+      return;
+    }
+    QInputMethodEvent end;
+    if (e->replacementLength() != 0) end.setCommitString(QString(), e->replacementStart(), e->replacementLength());
+    QLineEdit::inputMethodEvent(&end);
+    type_characters(e->commitString(), current_key_state());
+    if (!e->preeditString().isEmpty()) {
+      QInputMethodEvent next(e->preeditString(), e->attributes());
+      QLineEdit::inputMethodEvent(&next);
+    }
+    e->accept();
+  }
+
  private:
+  // Types each character at the caret unless the filter drops it or the box is full; every
+  // character taken is a change of its own.
+  void type_characters(const QString& text, int key_state) {
+    for (const char32_t ch : text.toUcs4()) {
+      if (owner_.on_char && owner_.on_char(char_event_of(ch, key_state))) continue;
+      if (!full()) insert(QString::fromUcs4(&ch, 1));
+    }
+  }
+
   bool full() const {
     const int limit = owner_.limit();
     return limit > 0 && text().size() - selectedText().size() >= limit;
@@ -118,6 +179,8 @@ class LineEditWidget : public QLineEdit {
       const int pos = caret >= 0 ? caret : std::min<int>(cursorPosition(), static_cast<int>(fixed.size()));
       setText(fixed);
       setCursorPosition(pos);
+      // Nothing of what was pasted could stay: the text is unchanged, so there is no change.
+      if (fixed == before) return;
     }
     owner_.user_edited(fixed.toStdString());
   }
@@ -153,9 +216,16 @@ void Label::set_auto_size(bool on) {
 
 void Label::set_word_wrap(bool on) { static_cast<QLabel*>(widget_)->setWordWrap(on); }
 
+void Label::set_shrink_to_fit(bool on) {
+  auto* l = static_cast<LabelWidget*>(widget_);
+  l->shrink_to_fit = on;
+  l->fit();
+}
+
 void Label::apply_text(const std::string& shown) {
   auto* l = static_cast<LabelWidget*>(widget_);
   l->setText(qstr(shown));
+  l->fit();
   if (l->auto_size) l->adjustSize();
 }
 
@@ -188,13 +258,9 @@ void TextBox::user_edited(const std::string& new_text) {
   if (on_change) on_change();
 }
 
-void TextBox::apply_text(const std::string& shown) {
-  auto* e = static_cast<QLineEdit*>(widget_);
-  // Line breaks never reach a box, whoever writes.
-  QString t = qstr(shown);
-  t.removeIf(is_line_break);
-  e->setText(t);
-}
+void TextBox::apply_text(const std::string& shown) { static_cast<QLineEdit*>(widget_)->setText(qstr(shown)); }
+
+void TextBox::clean_text(std::string& text) const { std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; }); }
 
 // ---------------------------------------------------------------------------------------
 

@@ -23,6 +23,8 @@ class Label : public Control {
   void set_auto_size(bool on);
   // Long texts break at word ends within the label's width.
   void set_word_wrap(bool on);
+  // A text wider than the label is drawn in a smaller size of the label's font.
+  void set_shrink_to_fit(bool on);
 
  protected:
   void apply_text(const std::string& shown) override;
@@ -57,6 +59,8 @@ class TextBox : public Control {
 
  protected:
   void apply_text(const std::string& shown) override;
+  // Line breaks never reach a box, whoever writes.
+  void clean_text(std::string& text) const override;
 
  private:
   int limit_ = 0;  // 0: no limit

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -16,10 +18,23 @@
 #include <QUrl>
 #include <memory>
 
+#include "platform/message_box.h"
 #include "platform/qt_bridge.h"
 #include "platform/window.h"
 
 namespace platform {
+
+void make_room_for_caption(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  // Title bars draw their caption bold and larger than the box's text, beside an icon and
+  // up to three buttons.
+  QFont title = box.font();
+  title.setBold(true);
+  const int room = QFontMetrics(title).horizontalAdvance(box.windowTitle()) * 5 / 4 + 100;
+  grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
 
 namespace {
 
@@ -35,6 +50,7 @@ class DesktopMessageBoxes : public MessageBoxes {
  private:
   static void show(const Window* owner, QMessageBox::Icon icon, std::string_view caption, std::string_view text) {
     QMessageBox box(icon, qstr(caption), qstr(text), QMessageBox::Ok, owner ? owner->widget() : nullptr);
+    make_room_for_caption(box);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();

@@ -11,6 +11,8 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -28,6 +30,18 @@ class WindowWidget : public QWidget {
     }
     owner_.open_ = false;
     e->accept();
+    // An owned window that closes while active hands the activation back to its owner, as
+    // the desktop the program was made for does: the owner's activation handler then runs
+    // (the main window takes a colour design just saved). Queued, so that it follows the hide.
+    if (isActiveWindow() && owner_.owner_) {
+      QPointer<QWidget> back(owner_.owner_->widget());
+      QTimer::singleShot(0, back, [back] {
+        if (back && back->isVisible() && !QApplication::activeWindow()) {
+          back->raise();
+          back->activateWindow();
+        }
+      });
+    }
   }
 
   void changeEvent(QEvent* e) override {

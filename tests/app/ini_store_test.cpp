@@ -133,13 +133,19 @@ TEST_F(IniStore, ReplaceLineRenamesTheFirstEqualLineOnly) {
   EXPECT_EQ(read_file(file), "[1]\na=1\n\n[2]\n");
 }
 
-TEST_F(IniStore, ReplaceOrDropWithoutAMatchLeavesTheFileAlone) {
-  EXPECT_FALSE(ini_replace_line(file, "[9]", "[8]"));
-  EXPECT_FALSE(app_test::file_exists(file));
+TEST_F(IniStore, DropWithoutTheSectionLeavesTheFileAlone) {
   write_file(file, "[1]\r\na=1");
   EXPECT_FALSE(ini_drop_until(file, "[9]"));
-  EXPECT_FALSE(ini_replace_line(file, "[9]", "[8]"));
   EXPECT_EQ(read_file(file), "[1]\r\na=1");
+}
+
+// A replace rewrites the file whether or not a line matched: a missing file becomes empty.
+TEST_F(IniStore, ReplaceWithoutAMatchStillRewritesTheFile) {
+  EXPECT_TRUE(ini_replace_line(file, "[9]", "[8]"));
+  EXPECT_EQ(read_file(file), "");
+  write_file(file, "\n[1]\r\na=1");
+  EXPECT_TRUE(ini_replace_line(file, "[9]", "[8]"));
+  EXPECT_EQ(read_file(file), "[1]\na=1\n");
 }
 
 TEST_F(IniStore, DropUntilRemovesTheLinesAboveTheSection) {

@@ -2,12 +2,15 @@
 // mask, the fonts and colours of its controls, and the tab order.
 
 #include <QCollator>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QWidget>
 
 #include "app/subjects.h"
 #include "catalogue/catalogue.h"
 #include "tests/app/app_test_support.h"
+#include "workbench/workbench.h"
 
 namespace {
 
@@ -70,6 +73,72 @@ TEST_F(Layout, TheDesignOfTheSettingsColoursTheWindow) {
   EXPECT_EQ(form->colour_design, 0);
   EXPECT_EQ(form->widget()->palette().color(QPalette::Window),
             QColor::fromRgb(platform::Colour::index(platform::system_active_border).resolved()));
+}
+
+// The title of the formula shows whole, from its first letter, however long it is.
+TEST_F(Layout, EveryTitleFitsTheTitleLabel) {
+  QWidget* label = form->label_formelname->widget();
+  for (int s = 0; s < app::subject_count; ++s)
+    for (std::string_view title : app::list_titles(s)) {
+      form->label_formelname->set_text(title);
+      const QString text = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+      EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(text), label->contentsRect().width()) << title;
+    }
+  form->label_formelname->set_text("Kurz");
+  EXPECT_EQ(QFontInfo(label->font()).pixelSize(), form->label_formelname->font().pixel_size());
+  EXPECT_EQ(form->label_formelname->font().face, "Tahoma");
+}
+
+struct OptionRowCase {
+  const char* name;
+  int subject;
+  std::string_view title;
+};
+
+class OptionRow : public app_test::MainWindowTest, public ::testing::WithParamInterface<OptionRowCase> {};
+
+// Every caption of the option row shows whole, the row stays right-aligned at button 1 and
+// clear of "Formel umstellen", and no button covers another.
+TEST_P(OptionRow, ShowsEveryCaptionWhole) {
+  const platform::Rect first = form->optb_fumstellen[0]->geometry();
+  for (int step = 0; step < 2; ++step) {
+    if (step == 0) {
+      choose(GetParam().subject, std::string(GetParam().title));
+    } else {
+      choose(app::mathematik, std::string(txt("Kaufmännisches Rechnen - Prozentrechnung")));
+      form->history_back();
+      ASSERT_EQ(form->workbench().formula_title, GetParam().title);
+    }
+    int right = first.right();
+    int shown = 0;
+    for (const auto& option : form->optb_fumstellen) {
+      if (!option->shown()) continue;
+      ++shown;
+      const platform::Rect r = option->geometry();
+      EXPECT_GE(r.width, option->widget()->sizeHint().width()) << option->shown_text();
+      EXPECT_LE(r.right(), right) << option->shown_text();
+      EXPECT_GE(r.x, form->label_formel_umstellen->geometry().right()) << option->shown_text();
+      right = r.x;
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(form->optb_fumstellen[0]->geometry().right(), first.right());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionRow,
+    ::testing::Values(OptionRowCase{"wide_captions", app::mathematik, txt("Zinsrechnung - Zahlungsendwert")},
+                      OptionRowCase{"six_options", app::chemie, txt("Stöchiometrie - Verhältnisse (Masse/Volumen)")},
+                      OptionRowCase{"captions_that_fit", app::mathematik,
+                                    txt("Kaufmännisches Rechnen - Prozentrechnung")}),
+    [](const ::testing::TestParamInfo<OptionRowCase>& i) { return std::string(i.param.name); });
+
+// Captions that fit leave the buttons where the template puts them.
+TEST_F(Layout, OptionsThatFitKeepTheirPlaces) {
+  std::vector<platform::Rect> before;
+  for (const auto& option : form->optb_fumstellen) before.push_back(option->geometry());
+  choose(app::mathematik, std::string(txt("Kaufmännisches Rechnen - Prozentrechnung")));
+  for (std::size_t k = 0; k < before.size(); ++k) EXPECT_EQ(form->optb_fumstellen[k]->geometry(), before[k]) << k;
 }
 
 TEST_F(Layout, TabGoesThroughTheControlsInTheirOrder) {

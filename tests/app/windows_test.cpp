@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "app/help_window.h"
@@ -196,6 +197,24 @@ TEST_F(Windows, TheMainWindowTakesANewDesignWhenActivated) {
   EXPECT_EQ(form->widget()->palette().color(QPalette::Window), QColor(255, 255, 204));
 }
 
+// Closing the active options window with "OK" gives the activation back to the main
+// window, which then shows the design just saved.
+TEST_F(Windows, OkActivatesTheMainWindowAgainWithTheNewDesign) {
+  auto active = [](QWidget* w) { return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }); };
+  form->activate();
+  ASSERT_TRUE(active(form->widget()));
+  form->menu_options();
+  app::Form2_QVoptionen& o = *form->options_form;
+  ASSERT_TRUE(active(o.widget()));
+  QTest::mouseClick(o.checkbox_color_standard->widget(), Qt::LeftButton);
+  QTest::mouseClick(o.cb_ok->widget(), Qt::LeftButton);
+  EXPECT_FALSE(o.is_open());
+  ASSERT_TRUE(active(form->widget()));
+  EXPECT_EQ(form->colour_design, 0);
+  EXPECT_EQ(form->widget()->palette().color(QPalette::Window),
+            QColor::fromRgb(platform::Colour::index(platform::system_active_border).resolved()));
+}
+
 // --- help and info ---
 
 TEST_F(Windows, HelpShowsTheUsageTextAndTheAddresses) {
@@ -262,13 +281,13 @@ TEST_F(Windows, AClickedLinkTurnsPurpleAndANewOpeningShowsItBlue) {
   EXPECT_EQ(form->info_form->label_www_link->widget()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
-TEST_F(Windows, ALinkTheDesktopCannotOpenIsReported) {
+// As with the shell and its shortcut: the link is written and asked for, a refusal is silent.
+TEST_P(Links, ThatTheDesktopRefusesAreNotReported) {
   fakes.launcher.open_succeeds = false;
-  form->menu_help();
-  form->help_form->h_label_homepage->on_left_button_down();
-  ASSERT_EQ(fakes.messages.shown.size(), 1u);
-  EXPECT_EQ(fakes.messages.shown[0].caption, std::string(txt("Fehler")));
-  EXPECT_EQ(fakes.messages.shown[0].text, std::string(txt("Ein Internetbrowser muss eingerichtet sein !")));
+  GetParam().click(*form);
+  EXPECT_EQ(read_file("internet.url"), GetParam().shortcut);
+  EXPECT_EQ(fakes.launcher.opened, GetParam().opened);
+  EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 TEST_F(Windows, InfoShowsProductVersionMakerAndAddress) {
