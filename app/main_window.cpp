@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QWidget>
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "app/dialog_units.h"
 #include "app/find_window.h"
@@ -34,26 +36,14 @@ constexpr int row_icon_height[wb::row_count] = {20, 20, 20, 20, 19, 20, 19};
 constexpr int row_symbol_top[wb::row_count] = {150, 168, 188, 208, 228, 247, 268};
 constexpr int option_left[wb::option_count] = {461, 431, 401, 371, 341, 309};
 
-const char* const box_names[wb::row_count] = {"textb_parameter_1", "textb_parameter_2", "textb_parameter_3",
-                                              "textb_parameter_4", "textb_parameter_5", "textb_parameter_6",
-                                              "textb_parameter_7"};
-const char* const label_names[wb::row_count] = {"label_parameter_1", "label_parameter_2", "label_parameter_3",
-                                                "label_parameter_4", "label_parameter_5", "label_parameter_6",
-                                                "label_parameter_7"};
-const char* const icon_names[wb::row_count] = {"pictb_parameter_1", "pictb_parameter_2", "pictb_parameter_3",
-                                               "pictb_parameter_4", "pictb_parameter_5", "pictb_parameter_6",
-                                               "pictb_parameter_7"};
-const char* const symbol_names[wb::row_count] = {"label_symbol_1", "label_symbol_2", "label_symbol_3",
-                                                 "label_symbol_4", "label_symbol_5", "label_symbol_6",
-                                                 "label_symbol_7"};
-const char* const option_names[wb::option_count] = {"optb_fumstellen_1", "optb_fumstellen_2", "optb_fumstellen_3",
-                                                    "optb_fumstellen_4", "optb_fumstellen_5", "optb_fumstellen_6"};
+// The name of the k-th control of a numbered set, counted from 0: "textb_parameter_1", ...
+std::string numbered(std::string_view stem, int k) { return std::string(stem) + std::to_string(k + 1); }
 
 // The caption of the window before the layout gives it its own.
 constexpr const char* template_caption = "QV_Hauptfenster";
 
 template <class C>
-C& make(std::unique_ptr<C>& member, platform::Window& window, const char* name, platform::Rect r) {
+C& make(std::unique_ptr<C>& member, platform::Window& window, std::string_view name, platform::Rect r) {
   member = std::make_unique<C>(window);
   member->set_name(name);
   member->set_geometry(r);
@@ -175,10 +165,10 @@ void Form1_Quintor::create_controls() {
   make(lb_biologie, w, "lb_biologie", dlu(11, 235, 190, 81));
   make(vscroll_1, w, "vscroll_1", dlu(214, 19, 10, 292));
   for (int k = 0; k < wb::row_count; ++k)
-    make(textb_parameter[static_cast<std::size_t>(k)], w, box_names[k], dlu(423, row_box_top[k], 70, 13));
+    make(textb_parameter[static_cast<std::size_t>(k)], w, numbered("textb_parameter_", k), dlu(423, row_box_top[k], 70, 13));
   make(textb_ergebnis, w, "textb_ergebnis", dlu(404, 300, 89, 13));
   for (int k = 0; k < wb::option_count; ++k)
-    make(optb_fumstellen[static_cast<std::size_t>(k)], w, option_names[k], dlu(option_left[k], 108, 30, 10));
+    make(optb_fumstellen[static_cast<std::size_t>(k)], w, numbered("optb_fumstellen_", k), dlu(option_left[k], 108, 30, 10));
   make(groupb_1, w, "groupb_1", dlu(4, 0, 228, 320));
   make(groupb_2, w, "groupb_2", dlu(237, 0, 288, 320));
   make(label_mathematik, w, "label_mathematik", dlu(10, 10, 70, 8));
@@ -188,26 +178,26 @@ void Form1_Quintor::create_controls() {
   make(label_biologie, w, "label_biologie", dlu(10, 225, 75, 10));
   make(label_formel_, w, "label_formel_", dlu(246, 10, 30, 9));
   for (int k = 0; k < 4; ++k)
-    make(label_parameter[static_cast<std::size_t>(k)], w, label_names[k], dlu(245, row_label_top[k], 174, row_label_height[k]));
+    make(label_parameter[static_cast<std::size_t>(k)], w, numbered("label_parameter_", k), dlu(245, row_label_top[k], 174, row_label_height[k]));
   options_form = std::make_unique<Form2_QVoptionen>();
   for (int k = 4; k < wb::row_count; ++k)
-    make(label_parameter[static_cast<std::size_t>(k)], w, label_names[k],
+    make(label_parameter[static_cast<std::size_t>(k)], w, numbered("label_parameter_", k),
          dlu(245, row_label_top[k], k == 5 ? 176 : 174, row_label_height[k]));
   help_form = std::make_unique<Form3_QVhilfe>();
   info_form = std::make_unique<Form4_QVinfo>();
   make(label_ergebnis_1, w, "label_ergebnis_1", dlu(245, 285, 46, 10));
   for (int k : {0, 1, 2, 3, 6, 4, 5})
-    make(pictb_parameter[static_cast<std::size_t>(k)], w, icon_names[k], dlu(497, row_icon_top[k], 22, row_icon_height[k]));
+    make(pictb_parameter[static_cast<std::size_t>(k)], w, numbered("pictb_parameter_", k), dlu(497, row_icon_top[k], 22, row_icon_height[k]));
   make(label_parametereingabe, w, "label_parametereingabe", dlu(245, 129, 96, 10));
   make(label_ergebnis_2, w, "label_ergebnis_2", dlu(243, 303, 159, 10));
   make(pictb_1, w, "pictb_1", dlu(245, 20, 270, 70));
   make(Richtextfeld_1, w, "Richtextfeld_1", dlu(300, 285, 195, 9));
   make(label_formel_umstellen, w, "label_formel_umstellen", dlu(245, 108, 60, 10));
   for (int k = 0; k < 4; ++k)
-    make(label_symbol[static_cast<std::size_t>(k)], w, symbol_names[k], dlu(419, row_symbol_top[k], 0, 8));
+    make(label_symbol[static_cast<std::size_t>(k)], w, numbered("label_symbol_", k), dlu(419, row_symbol_top[k], 0, 8));
   find_dialog_ = std::make_unique<FindWindow>(*this);
   for (int k = 4; k < wb::row_count; ++k)
-    make(label_symbol[static_cast<std::size_t>(k)], w, symbol_names[k], dlu(419, row_symbol_top[k], 0, 8));
+    make(label_symbol[static_cast<std::size_t>(k)], w, numbered("label_symbol_", k), dlu(419, row_symbol_top[k], 0, 8));
   make(label_symbol_ergebnis, w, "label_symbol_ergebnis", dlu(384, 303, 0, 8));
   make(label_ueber_suchen_rtb, w, "label_ueber_suchen_rtb", dlu(291, 282, 204, 15));
   make(label_formelname, w, "label_formelname", dlu(318, 9, 198, 11));
