@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "catalogue/catalogue.h"
+#include "encoding/utf8.h"
 
 namespace app {
 
@@ -15,21 +16,6 @@ constexpr const char* find_next_text = "Weitersuchen";
 constexpr unsigned char enter = 13;
 constexpr unsigned char escape = 27;
 
-// Characters, not bytes, of a UTF-8 text.
-int length_of(std::string_view text) {
-  int n = 0;
-  for (char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-std::string_view first_characters(std::string_view text, int count) {
-  std::size_t i = 0;
-  for (int n = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && n++ == count) break;
-  }
-  return text.substr(0, i);
-}
 }  // namespace
 
 FindWindow::FindWindow(platform::Window& owner) {
@@ -95,11 +81,11 @@ void FindWindow::show_window() {
   }
   activate();
   field_->set_focus();
-  field_->select(0, length_of(field_->text()));
+  field_->select(0, encoding::length_of(field_->text()));
 }
 
 void FindWindow::enter_text(std::string_view text) {
-  field_->set_text(first_characters(text, longest_search_text));
+  field_->set_text(encoding::first_characters(text, longest_search_text));
   update_button();
 }
 

@@ -18,7 +18,8 @@
 #include "app/settings.h"
 #include "app/subjects.h"
 #include "catalogue/catalogue.h"
-#include "formulas/all_families.h"
+#include "platform/services.h"
+#include "workbench/family.h"
 #include "workbench/workbench.h"
 
 namespace app {
@@ -79,28 +80,9 @@ Form1_Quintor::Created Form1_Quintor::create() {
   create_controls();
   configure_controls();
 
-  for (int k = 1; k <= wb::row_count; ++k) {
-    const auto i = static_cast<std::size_t>(k - 1);
-    mask_.label_parameter[i] = label_parameter[i].get();
-    mask_.textb_parameter[i] = textb_parameter[i].get();
-    mask_.pictb_parameter[i] = pictb_parameter[i].get();
-    mask_.label_symbol[i] = label_symbol[i].get();
-  }
-  mask_.label_ergebnis_2 = label_ergebnis_2.get();
-  mask_.textb_ergebnis = textb_ergebnis.get();
-  mask_.label_symbol_ergebnis = label_symbol_ergebnis.get();
-  mask_.label_formel_umstellen = label_formel_umstellen.get();
-  for (int k = 1; k <= wb::option_count; ++k)
-    mask_.optb_fumstellen[static_cast<std::size_t>(k - 1)] = optb_fumstellen[static_cast<std::size_t>(k - 1)].get();
-  mask_.pictb_1 = pictb_1.get();
-  mask_.label_formelname = label_formelname.get();
-  mask_.label_formel_ = label_formel_.get();
-  mask_.label_parametereingabe = label_parametereingabe.get();
-  mask_.label_ergebnis_1 = label_ergebnis_1.get();
-  mask_.cb_zurueck = cb_zurueck.get();
-  mask_.cb_vor = cb_vor.get();
+  build_mask();
 
-  table_ = std::make_unique<wb::FormulaTable>(formulas::all_families());
+  table_ = std::make_unique<wb::FormulaTable>(wb::enrolled_families());
   workbench_ = std::make_unique<wb::Workbench>(mask_, *this, *table_);
   history_ = std::make_unique<History>(*workbench_, mask_, std::string(txt("qv_log.log")));
   wire_events();
@@ -108,6 +90,33 @@ Form1_Quintor::Created Form1_Quintor::create() {
   if (!initialise_main_form()) return Created::screen_too_small;
   show();
   return Created::shown;
+}
+
+void Form1_Quintor::build_mask() {
+  mask_controls_ = std::make_unique<MaskControls>();
+  MaskControls& c = *mask_controls_;
+  for (int k = 1; k <= wb::row_count; ++k) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    mask_.label_parameter[i] = c.label(*label_parameter[i]);
+    mask_.textb_parameter[i] = c.box(*textb_parameter[i]);
+    mask_.pictb_parameter[i] = c.icon(*pictb_parameter[i]);
+    mask_.label_symbol[i] = c.label(*label_symbol[i]);
+  }
+  mask_.label_ergebnis_2 = c.label(*label_ergebnis_2);
+  mask_.textb_ergebnis = c.box(*textb_ergebnis);
+  mask_.label_symbol_ergebnis = c.label(*label_symbol_ergebnis);
+  mask_.label_formel_umstellen = c.label(*label_formel_umstellen);
+  for (int k = 1; k <= wb::option_count; ++k) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    mask_.optb_fumstellen[i] = c.option(*optb_fumstellen[i]);
+  }
+  mask_.pictb_1 = c.picture(*pictb_1, picture_library_object);
+  mask_.label_formelname = c.label(*label_formelname);
+  mask_.label_formel_ = c.label(*label_formel_);
+  mask_.label_parametereingabe = c.label(*label_parametereingabe);
+  mask_.label_ergebnis_1 = c.label(*label_ergebnis_1);
+  mask_.cb_zurueck = c.control(*cb_zurueck);
+  mask_.cb_vor = c.control(*cb_vor);
 }
 
 void Form1_Quintor::build_menu() {
@@ -291,6 +300,17 @@ void Form1_Quintor::wire_events() {
   find_dialog_->on_find_next = [this] { find_in_subject_list(); };
   cb_zurueck->on_click = [this] { history_back(); };
   cb_vor->on_click = [this] { history_forward(); };
+
+  wb::Workbench& bench = *workbench_;
+  for (int k = 1; k <= wb::row_count; ++k) {
+    platform::TextBox& box = *textb_parameter[static_cast<std::size_t>(k - 1)];
+    box.on_char = [&bench, k](const platform::CharEvent& c) {
+      return bench.filter_parameter_key(k, c.character, c.key_state);
+    };
+    box.on_change = [&bench, k] { bench.recompute_formula(k); };
+  }
+  for (int k = 1; k <= wb::option_count; ++k)
+    optb_fumstellen[static_cast<std::size_t>(k - 1)]->on_click = [&bench, k] { bench.select_sought_quantity(k); };
 }
 
 platform::ListBox& Form1_Quintor::subject_list(int subject) const {
@@ -347,15 +367,13 @@ void Form1_Quintor::history_append(int subject_group, const std::string& title, 
 
 void Form1_Quintor::history_save_inputs() { history_->save_inputs(); }
 
-platform::GreyImage Form1_Quintor::formula_picture(const std::string& id) {
-  const qv_bitmap picture = picture_library_object.setze_formel(id);
-  platform::GreyImage image;
-  if (picture.empty() || picture.width() <= 0 || picture.height() <= 0) return image;
-  image.width = picture.width();
-  image.height = picture.height();
-  const std::size_t size = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-  image.pixels.assign(picture.pixels(), picture.pixels() + size);
-  return image;
+bool Form1_Quintor::open_picture_sound() { return platform::services().sound->open("./camera.wav"); }
+void Form1_Quintor::play_picture_sound() { platform::services().sound->play(); }
+void Form1_Quintor::stop_picture_sound() { platform::services().sound->stop(); }
+void Form1_Quintor::pause(int milliseconds) { platform::services().pauses->pause(milliseconds); }
+
+void Form1_Quintor::show_information(std::string_view caption, std::string_view text) {
+  platform::services().messages->information(nullptr, caption, text);
 }
 
 void Form1_Quintor::history_back() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/list_paging.h"
+#include "app/mask_controls.h"
 #include "picture_library/dll_qv.h"
 #include "platform/controls.h"
 #include "platform/list_box.h"
@@ -92,7 +93,11 @@ class Form1_Quintor final : public platform::Window, public wb::Host {
   int read_sound_setting() override;
   void history_append(int subject_group, const std::string& title, int option) override;
   void history_save_inputs() override;
-  platform::GreyImage formula_picture(const std::string& id) override;
+  bool open_picture_sound() override;
+  void play_picture_sound() override;
+  void stop_picture_sound() override;
+  void pause(int milliseconds) override;
+  void show_information(std::string_view caption, std::string_view text) override;
 
   wb::Workbench& workbench() const { return *workbench_; }
   History& history() const { return *history_; }
@@ -169,6 +174,8 @@ class Form1_Quintor final : public platform::Window, public wb::Host {
 
  private:
   void create_controls();
+  // The workbench's view of the formula controls.
+  void build_mask();
   void build_menu();
   void configure_controls();
   void wire_events();
@@ -178,6 +185,7 @@ class Form1_Quintor final : public platform::Window, public wb::Host {
   void close_owned_windows();
   int searching_subject() const;
 
+  std::unique_ptr<MaskControls> mask_controls_;
   wb::Mask mask_;
   std::unique_ptr<wb::FormulaTable> table_;
   std::unique_ptr<wb::Workbench> workbench_;

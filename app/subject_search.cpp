@@ -5,20 +5,10 @@
 #include "app/main_window.h"
 #include "app/subjects.h"
 #include "catalogue/catalogue.h"
+#include "encoding/utf8.h"
 #include "platform/services.h"
 
 namespace app {
-
-namespace {
-
-int length_of(std::string_view text) {
-  int n = 0;
-  for (char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-}  // namespace
 
 int Form1_Quintor::searching_subject() const {
   for (int s = 0; s < subject_count; ++s)
@@ -74,7 +64,7 @@ void Form1_Quintor::find_in_subject_list() {
     list.select(-1);
     return;
   }
-  const int length = length_of(wanted);
+  const int length = encoding::length_of(wanted);
   search_position = hit + length;
   Richtextfeld_1->select(hit, length);
   search_line = Richtextfeld_1->line_of(Richtextfeld_1->selection_start());

@@ -5,7 +5,8 @@
 #include <QSaveFile>
 #include <unistd.h>
 
-#include "platform/cp1252.h"
+#include "encoding/cp1252.h"
+#include "encoding/utf8.h"
 
 namespace app {
 
@@ -39,7 +40,7 @@ TextFile read_text_file(const std::string& path) {
   }
   std::string_view raw(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   if (raw.starts_with("\xEF\xBB\xBF")) raw.remove_prefix(3);
-  f.text = platform::is_valid_utf8(raw) ? std::string(raw) : platform::cp1252_to_utf8(raw);
+  f.text = encoding::is_valid_utf8(raw) ? std::string(raw) : encoding::cp1252_to_utf8(raw);
   f.state = TextFile::State::read;
   return f;
 }

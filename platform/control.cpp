@@ -1,5 +1,7 @@
 #include "platform/control.h"
 
+#include "encoding/symbol_font.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -58,7 +60,7 @@ void Control::set_text(std::string_view text) {
   apply_text(shown_text());
 }
 
-std::string Control::shown_text() const { return font_.symbol ? symbol_to_greek(text_) : text_; }
+std::string Control::shown_text() const { return font_.symbol ? encoding::symbol_to_greek(text_) : text_; }
 
 void Control::refresh_text() { apply_text(shown_text()); }
 

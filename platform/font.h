@@ -25,9 +25,4 @@ struct FontDescriptor {
 // The installed family that stands in for a face of the original desktop.
 std::string map_font_family(std::string_view face);
 
-// A text written in the Symbol font as the user sees it: Latin letters and the upper half
-// of the Symbol encoding become their Greek and mathematical letters; blanks, digits and
-// punctuation stay. Input and output are UTF-8.
-std::string symbol_to_greek(std::string_view text);
-
 }  // namespace platform

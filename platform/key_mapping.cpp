@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "platform/cp1252.h"
+#include "encoding/cp1252.h"
 
 #include <string>
 
@@ -30,7 +30,7 @@ int key_state_of(const QKeyEvent& e) { return key_state_from(e.modifiers()); }
 int current_key_state() { return key_state_from(QGuiApplication::keyboardModifiers()); }
 
 CharEvent char_event_of(char32_t c, int key_state) {
-  const int byte = to_cp1252(c);
+  const int byte = encoding::to_cp1252(c);
   return CharEvent{static_cast<unsigned char>(byte < 0 ? 0x81 : byte), key_state};
 }
 

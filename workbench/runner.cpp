@@ -3,7 +3,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "workbench/workbench.h"
+#include "workbench/constants.h"
 
 namespace wb {
 
@@ -18,15 +18,11 @@ std::string row_text(const Row& r) {
   return t;
 }
 
-platform::Label& label_of(const Workbench& w, int row) {
-  return row == result_row ? *w.mask().label_ergebnis_2 : w.mask().label(row);
-}
-
 // Labels of plain rows and notes are set on every run; Symbol rows only while the symbol
 // labels are pending, since placing the first one lowers the flag.
 void set_labels(Workbench& w, const Variant& v) {
   auto plain = [&](int row, const Row& r) {
-    if (r.symbol.empty()) label_of(w, row).set_text(row_text(r));
+    if (r.symbol.empty()) w.mask().row_label(row).set_text(row_text(r));
   };
   for (int k = 1; k <= row_count; ++k) {
     const Row& r = v.rows[k - 1];
@@ -56,22 +52,28 @@ void set_labels(Workbench& w, const Variant& v) {
 void show_constants(Workbench& w, const Variant& v) {
   for (int k = 1; k <= row_count; ++k) {
     const Row& r = v.rows[k - 1];
-    if (r.kind != RowKind::fixed_value || r.constant == nullptr) continue;
-    if (r.constant->text.empty())
-      w.show_fixed_value(k, r.constant->value);
-    else
-      w.show_fixed_text(k, r.constant->text);
+    if (r.kind == RowKind::fixed_value && r.constant != nullptr) w.show_fixed_text(k, shown_text(*r.constant));
+  }
+}
+
+// Rows of the family's mask that the variant hides.
+void hide_rows(const Workbench& w, const Variant& v) {
+  for (int k = 1; k <= row_count; ++k) {
+    if (v.rows[k - 1].kind != RowKind::hidden) continue;
+    w.mask().label(k).hide();
+    w.mask().box(k).hide();
+    w.mask().icon(k).hide();
   }
 }
 
 Values read_values(const Workbench& w, const Variant& v) {
-  Values values{};
+  Values values(v.rows);
   for (int k = 1; k <= row_count; ++k) {
     const Row& r = v.rows[k - 1];
     if (r.kind == RowKind::input)
-      values[k] = w.read_box(k);
+      values.set_row(k, w.read_box(k));
     else if (r.kind == RowKind::fixed_value && r.constant != nullptr)
-      values[k] = r.constant->value;
+      values.set_row(k, r.constant->value);
   }
   return values;
 }
@@ -130,7 +132,11 @@ void run_variant(Workbench& w, const Variant& v) {
     return;
   }
   w.load_formula_picture(v.id);
-  if (v.hooks && v.hooks->after_picture) v.hooks->after_picture(w);
+  hide_rows(w, v);
+  if (v.hooks && v.hooks->after_picture) {
+    Run run(w, nullptr);
+    v.hooks->after_picture(run);
+  }
   set_labels(w, v);
   show_constants(w, v);
   const Values values = read_values(w, v);
@@ -142,7 +148,10 @@ void run_variant(Workbench& w, const Variant& v) {
       w.show_information(v.check_caption, v.check_message);
     return;
   }
-  if (v.hooks && v.hooks->before_formula && !v.hooks->before_formula(w, values)) return;
+  if (v.hooks && v.hooks->before_formula) {
+    Run run(w, &values);
+    if (!v.hooks->before_formula(run)) return;
+  }
 
   w.result_value = v.formula(values);
   w.read_decimal_settings();
@@ -154,12 +163,16 @@ void run_family(Workbench& w, const Family& f) {
     f.hooks->entry(w, f);
     return;
   }
-  if (w.inputs_pending) reset_mask(w, f.rows);
-  if (f.hooks && f.hooks->before_options) f.hooks->before_options(w);
-  w.prepare_option_buttons(f.option_count);
+  if (w.inputs_pending) reset_mask(w, f.mask_rows());
+  if (f.hooks && f.hooks->before_options) {
+    Run run(w, nullptr);
+    f.hooks->before_options(run);
+  }
+  const int options = f.option_buttons();
+  w.prepare_option_buttons(options);
 
   const Mask& m = w.mask();
-  for (int k = 1; k <= f.option_count && k <= option_count; ++k) {
+  for (int k = 1; k <= options; ++k) {
     const Option& o = f.options[k - 1];
     if (!o.font.empty()) m.option(k).set_font(o.font);
     m.option(k).set_text(o.caption);
@@ -170,7 +183,7 @@ void run_family(Workbench& w, const Family& f) {
     run_variant(w, *f.hooks->unsought);
     return;
   }
-  if (sought < 1 || sought > f.option_count || sought > option_count) return;
+  if (sought < 1 || sought > options) return;
   const Option& o = f.options[sought - 1];
   if (o.variant)
     run_variant(w, *o.variant);

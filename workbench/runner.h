@@ -5,10 +5,28 @@
 #include <string_view>
 
 #include "workbench/family.h"
+#include "workbench/workbench.h"
 
 namespace wb {
 
-class Workbench;
+// What a hook of a family or a variant may use: the mask, the formula's state, the values
+// the variant read, and the few workbench steps a departure needs.
+class Run {
+ public:
+  Run(Workbench& w, const Values* values) : w_(w), values_(values) {}
+
+  const Mask& mask() const { return w_.mask(); }
+  FormulaState& state() const { return w_; }
+  // The values read; only a hook that runs after the reading (before_formula) has them.
+  const Values& values() const { return *values_; }
+  void show_information(std::string_view caption, std::string_view text) const { w_.show_information(caption, text); }
+  // The change handler of parameter box k, as after an edit of the user.
+  void recompute(int box) const { w_.recompute_formula(box); }
+
+ private:
+  Workbench& w_;
+  const Values* values_;
+};
 
 // The family entry: mask reset while inputs are pending, option buttons and captions, then
 // the option that is sought.

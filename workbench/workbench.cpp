@@ -1,6 +1,5 @@
 #include "workbench/workbench.h"
 
-#include "platform/services.h"
 #include "workbench/formula_table.h"
 #include "workbench/key_filters.h"
 #include "workbench/number_text.h"
@@ -17,17 +16,7 @@ constexpr int effect_pause_ms = 10;
 }  // namespace
 
 Workbench::Workbench(const Mask& mask, Host& host, const FormulaTable& table)
-    : mask_(mask), host_(host), table_(table) {
-  wire_controls();
-}
-
-void Workbench::wire_controls() {
-  for (int k = 1; k <= row_count; ++k) {
-    mask_.box(k).on_char = [this, k](const platform::CharEvent& c) { return filter_parameter_key(k, c); };
-    mask_.box(k).on_change = [this, k] { recompute_formula(k); };
-  }
-  for (int k = 1; k <= option_count; ++k) mask_.option(k).on_click = [this, k] { select_sought_quantity(k); };
-}
+    : mask_(mask), host_(host), table_(table) {}
 
 // ---------------------------------------------------------------------------------------
 // Mask operations
@@ -60,13 +49,12 @@ void Workbench::set_symbol_label(int row, std::string_view symbol, std::string_v
   if (!symbol.empty()) shown = "  ";
   shown += text;
   if (row >= 1 && row <= result_row) {
-    platform::Label& label = row == result_row ? *mask_.label_ergebnis_2 : mask_.label(row);
-    platform::Label& sym = row == result_row ? *mask_.label_symbol_ergebnis : mask_.symbol(row);
+    MaskLabel& label = mask_.row_label(row);
+    MaskLabel& sym = mask_.row_symbol(row);
     label.set_text(shown);
     sym.show();
     sym.set_text(symbol);
-    sym.set_top(label.geometry().y);
-    sym.set_left(label.geometry().x);
+    sym.move_to(label.position());
     sym.repaint();
   }
   labels_pending = false;
@@ -104,11 +92,6 @@ void Workbench::show_fixed_text(int row, std::string_view text) {
   mask_.box(row).set_read_only(true);
 }
 
-void Workbench::show_fixed_value(int row, double value) {
-  mask_.box(row).set_text(fixed_value_text(value));
-  mask_.box(row).set_read_only(true);
-}
-
 void Workbench::initialise_mask() {
   hide_symbol_labels();
   hide_formula_header();
@@ -128,24 +111,22 @@ void Workbench::load_formula_picture(std::string_view id) {
   mask_.pictb_1->show();
   mask_.pictb_1->set_size(picture_width, picture_height);
   picture_id = std::string(id);
-  const platform::GreyImage picture = host_.formula_picture(picture_id);
-  mask_.pictb_1->set_image(picture.width, picture.height, picture.pixels.data());
+  mask_.pictb_1->show_formula(picture_id);
   picture_pending = false;
 }
 
 void Workbench::play_picture_effect() {
-  platform::Services& s = platform::services();
   mask_.pictb_1->show();
   mask_.pictb_1->set_size(picture_width, picture_height);
-  const bool opened = s.sound->open(host_.picture_sound_path());
+  const bool opened = host_.open_picture_sound();
   sound_effect = host_.read_sound_setting();
-  if (sound_effect != 0 && opened) s.sound->play();
+  if (sound_effect != 0 && opened) host_.play_picture_sound();
   for (int frame : effect_frames) {
-    mask_.pictb_1->set_resource_bitmap(frame);
+    mask_.pictb_1->show_frame(frame);
     mask_.pictb_1->repaint();
-    s.pauses->pause(effect_pause_ms);
+    host_.pause(effect_pause_ms);
   }
-  if (sound_effect != 0) s.sound->stop();
+  if (sound_effect != 0) host_.stop_picture_sound();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -158,7 +139,7 @@ double Workbench::read_box(int row) const { return read_number(mask_.box(row).te
 bool Workbench::check_rows() {
   bool all = true;
   for (int k = 1; k <= row_count; ++k) {
-    platform::TextBox& box = mask_.box(k);
+    MaskBox& box = mask_.box(k);
     if (!box.shown()) continue;
     if (box.text().empty()) {
       mask_.icon(k).set_icon(icon_cross);
@@ -178,7 +159,7 @@ bool Workbench::check_rows() {
 void Workbench::write_result() { mask_.textb_ergebnis->set_text(result_text(result_value, result_decimals)); }
 
 void Workbench::show_information(std::string_view caption, std::string_view text) {
-  platform::services().messages->information(nullptr, caption, text);
+  host_.show_information(caption, text);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -227,13 +208,13 @@ void Workbench::select_sought_quantity(int option) {
   mask_.box(1).set_focus();
 }
 
-bool Workbench::filter_parameter_key(int box, const platform::CharEvent& c) {
+bool Workbench::filter_parameter_key(int box, unsigned char character, int key_state) const {
   if (box < 1 || box > row_count) return false;
-  return filter_for_mode(input_mode, c.character, c.key_state, mask_.box(box).text());
+  return filter_for_mode(input_mode, character, key_state, mask_.box(box).text());
 }
 
 void Workbench::switch_gruppe() {
-  if (subject_group >= mathematik && subject_group <= biologie) switch_subject(subject_group, formula_title);
+  if (is_subject(subject_group)) switch_subject(subject_group, formula_title);
 }
 
 void Workbench::switch_subject(int group, const std::string& title) {

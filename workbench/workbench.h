@@ -1,33 +1,22 @@
 #pragma once
 // The formula workbench: the state of the current formula, the mask operations that the
 // families use, and the handlers of the subject lists, the parameter boxes and the option
-// buttons. The main window owns the controls and one Workbench; the formula families get
-// the Workbench as their only argument.
+// buttons. The main window owns the controls, wires their events to these handlers and is
+// the workbench's host.
 
 #include <string>
 #include <string_view>
 
-#include "platform/control.h"
 #include "workbench/host.h"
 #include "workbench/mask.h"
+#include "workbench/subjects.h"
 
 namespace wb {
 
 class FormulaTable;
 
-// Subject groups as the history file stores them.
-enum SubjectGroup : int { mathematik = 1, physik = 2, chemie = 3, informatik = 4, biologie = 5 };
-
-// Key filters of the parameter boxes.
-enum InputMode : int { mode_hex = 1, mode_binary = 2, mode_digits = 3, mode_decimal = 4, mode_signed = 5 };
-
-class Workbench {
- public:
-  Workbench(const Mask& mask, Host& host, const FormulaTable& table);
-  Workbench(const Workbench&) = delete;
-  Workbench& operator=(const Workbench&) = delete;
-
-  // --- state of the current formula (shared with the history of the main window) ---
+// The state of the formula on show, shared with the history of the main window.
+struct FormulaState {
   int sought_quantity = 0;  // checked option 1 to 6; 0 none
   std::string formula_title;
   int subject_group = 0;  // 1 to 5
@@ -42,6 +31,13 @@ class Workbench {
   bool options_pending = false;
   bool history_at_end = true;  // kept by the history; one family reads it
   std::string picture_id;      // formula id of the picture last loaded; "" before the first
+};
+
+class Workbench : public FormulaState {
+ public:
+  Workbench(const Mask& mask, Host& host, const FormulaTable& table);
+  Workbench(const Workbench&) = delete;
+  Workbench& operator=(const Workbench&) = delete;
 
   const Mask& mask() const { return mask_; }
   Host& host() const { return host_; }
@@ -58,7 +54,6 @@ class Workbench {
   void hide_formula_header();
   void show_formula_name();
   void show_fixed_text(int row, std::string_view text);
-  void show_fixed_value(int row, double value);
   // The empty mask of a window that has shown no formula yet.
   void initialise_mask();
 
@@ -75,7 +70,7 @@ class Workbench {
   bool check_rows();
   // Writes result_value into the result box.
   void write_result();
-  // An information box of a formula (no owner window).
+  // An information box of a formula.
   void show_information(std::string_view caption, std::string_view text);
 
   // --- handlers ---
@@ -85,16 +80,15 @@ class Workbench {
   void recompute_formula(int box);
   // The user clicked option button k (1 to 6).
   void select_sought_quantity(int option);
-  // A character typed into parameter box k: true drops it.
-  bool filter_parameter_key(int box, const platform::CharEvent& c);
+  // A character typed into parameter box k (a Windows-1252 byte with the key state):
+  // true drops it.
+  bool filter_parameter_key(int box, unsigned char character, int key_state) const;
   // Runs the current formula: the part of the formula table that subject_group names.
   void switch_gruppe();
   // Runs the formula of a title in the part of one subject.
   void switch_subject(int group, const std::string& title);
 
  private:
-  void wire_controls();
-
   Mask mask_;
   Host& host_;
   const FormulaTable& table_;

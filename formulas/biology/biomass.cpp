@@ -19,32 +19,30 @@ const Variant variante_b_1_1{
     .id = "b_1_1",
     .result = gain,
     .rows = {gross, respiration, loss},
-    .formula = [](const Values& v) { return v[1] - (v[2] + v[3]); },
+    .formula = [](const Values& v) { return v[gross] - (v[respiration] + v[loss]); },
 };
 const Variant variante_b_1_2{
     .id = "b_1_2",
     .result = gross,
     .rows = {gain, respiration, loss},
-    .formula = [](const Values& v) { return (v[2] + v[3]) + v[1]; },
+    .formula = [](const Values& v) { return (v[respiration] + v[loss]) + v[gain]; },
 };
 const Variant variante_b_1_3{
     .id = "b_1_3",
     .result = respiration,
     .rows = {gross, gain, loss},
-    .formula = [](const Values& v) { return v[1] - (v[2] + v[3]); },
+    .formula = [](const Values& v) { return v[gross] - (v[gain] + v[loss]); },
 };
 const Variant variante_b_1_4{
     .id = "b_1_4",
     .result = loss,
     .rows = {gross, gain, respiration},
-    .formula = [](const Values& v) { return v[1] - (v[2] + v[3]); },
+    .formula = [](const Values& v) { return v[gross] - (v[gain] + v[respiration]); },
 };
-const Family formel_b_1{
+QUINTOR_FAMILY(formel_b_1){
     .name = "b_1",
     .group = biologie,
     .titles = {txt("Biochemie - Fotosynthese - Biomasse - Stoffgewinn")},
-    .rows = 3,
-    .option_count = 4,
     .options = {{{"S", {}, &variante_b_1_1},
                  {"Pb", {}, &variante_b_1_2},
                  {"R", {}, &variante_b_1_3},
@@ -56,26 +54,24 @@ const Variant variante_b_2_1{
     .id = "b_2_1",
     .result = net,
     .rows = {gross, respiration},
-    .formula = [](const Values& v) { return v[1] - v[2]; },
+    .formula = [](const Values& v) { return v[gross] - v[respiration]; },
 };
 const Variant variante_b_2_2{
     .id = "b_2_2",
     .result = gross,
     .rows = {net, respiration},
-    .formula = [](const Values& v) { return v[1] + v[2]; },
+    .formula = [](const Values& v) { return v[net] + v[respiration]; },
 };
 const Variant variante_b_2_3{
     .id = "b_2_3",
     .result = respiration,
     .rows = {gross, net},
-    .formula = [](const Values& v) { return v[1] - v[2]; },
+    .formula = [](const Values& v) { return v[gross] - v[net]; },
 };
-const Family formel_b_2{
+QUINTOR_FAMILY(formel_b_2){
     .name = "b_2",
     .group = biologie,
     .titles = {txt("Biochemie - Fotosynthese - Biomasse - Primärproduktion")},
-    .rows = 2,
-    .option_count = 3,
     .options = {{{"Pn", {}, &variante_b_2_1}, {"Pb", {}, &variante_b_2_2}, {"R", {}, &variante_b_2_3}}},
 };
 

@@ -28,38 +28,36 @@ const Variant variante_b_3_2{
     .id = "b_3_2",
     .result = amount,
     .rows = {constant, diffusion_time, area, concentration, distance},
-    .formula = [](const Values& v) { return ((-v[1]) * v[2] * v[3]) * (v[4] / v[5]); },
+    .formula = [](const Values& v) { return ((-v[constant]) * v[diffusion_time] * v[area]) * (v[concentration] / v[distance]); },
 };
 const Variant variante_b_3_3{
     .id = "b_3_3",
     .result = diffusion_time,
     .rows = {amount, distance, constant, area, concentration},
-    .formula = [](const Values& v) { return (v[1] * v[2]) / ((-v[3]) * v[4] * v[5]); },
+    .formula = [](const Values& v) { return (v[amount] * v[distance]) / ((-v[constant]) * v[area] * v[concentration]); },
 };
 const Variant variante_b_3_4{
     .id = "b_3_4",
     .result = area,
     .rows = {amount, distance, constant, diffusion_time, concentration},
-    .formula = [](const Values& v) { return (v[1] * v[2]) / ((-v[3]) * v[4] * v[5]); },
+    .formula = [](const Values& v) { return (v[amount] * v[distance]) / ((-v[constant]) * v[diffusion_time] * v[concentration]); },
 };
 const Variant variante_b_3_5{
     .id = "b_3_5",
     .result = concentration,
     .rows = {amount, distance, constant, diffusion_time, area},
-    .formula = [](const Values& v) { return (v[1] * v[2]) / ((-v[3]) * v[4] * v[5]); },
+    .formula = [](const Values& v) { return (v[amount] * v[distance]) / ((-v[constant]) * v[diffusion_time] * v[area]); },
 };
 const Variant variante_b_3_6{
     .id = "b_3_6",
     .result = distance,
     .rows = {constant, diffusion_time, area, concentration, amount},
-    .formula = [](const Values& v) { return ((-v[1]) * v[2] * v[3] * v[4]) / v[5]; },
+    .formula = [](const Values& v) { return ((-v[constant]) * v[diffusion_time] * v[area] * v[concentration]) / v[amount]; },
 };
-const Family formel_b_3{
+QUINTOR_FAMILY(formel_b_3){
     .name = "b_3",
     .group = biologie,
     .titles = {txt("Biochemie - Diffusion - 1.ficksches Gesetz")},
-    .rows = 5,
-    .option_count = 6,
     .options = {{{"", {}, &variante_b_3_1},
                  {"n", {}, &variante_b_3_2},
                  {"t", {}, &variante_b_3_3},
@@ -73,29 +71,27 @@ const Variant variante_b_4_1{
     .id = "b_4_1",
     .result = distance,
     .rows = {constant, diffusion_time},
-    .formula = [](const Values& v) { return std::sqrt(v[2]) * v[1]; },
+    .formula = [](const Values& v) { return std::sqrt(v[diffusion_time]) * v[constant]; },
 };
 const Variant variante_b_4_2{
     .id = "b_4_2",
     .result = constant,
     .rows = {distance, diffusion_time},
-    .formula = [](const Values& v) { return v[1] / std::sqrt(v[2]); },
+    .formula = [](const Values& v) { return v[distance] / std::sqrt(v[diffusion_time]); },
 };
 const Variant variante_b_4_3{
     .id = "b_4_3",
     .result = diffusion_time,
     .rows = {distance, constant},
     .formula = [](const Values& v) {
-      const double q = v[1] / v[2];
+      const double q = v[distance] / v[constant];
       return q * q;
     },
 };
-const Family formel_b_4{
+QUINTOR_FAMILY(formel_b_4){
     .name = "b_4",
     .group = biologie,
     .titles = {txt("Biochemie - Diffusion - 2.ficksches Gesetz (Weg)")},
-    .rows = 2,
-    .option_count = 3,
     .options = {{{"x", {}, &variante_b_4_1}, {"D", {}, &variante_b_4_2}, {"t", {}, &variante_b_4_3}}},
 };
 
@@ -104,26 +100,24 @@ const Variant variante_b_5_1{
     .id = "b_5_1",
     .result = longest_time,
     .rows = {distance, constant},
-    .formula = [](const Values& v) { return (v[1] * v[1]) / (v[2] * 2); },
+    .formula = [](const Values& v) { return (v[distance] * v[distance]) / (v[constant] * 2); },
 };
 const Variant variante_b_5_2{
     .id = "b_5_2",
     .result = distance,
     .rows = {longest_time, constant},
-    .formula = [](const Values& v) { return std::sqrt((v[1] * 2) * v[2]); },
+    .formula = [](const Values& v) { return std::sqrt((v[longest_time] * 2) * v[constant]); },
 };
 const Variant variante_b_5_3{
     .id = "b_5_3",
     .result = constant,
     .rows = {distance, longest_time},
-    .formula = [](const Values& v) { return (v[1] * v[1]) / (v[2] * 2); },
+    .formula = [](const Values& v) { return (v[distance] * v[distance]) / (v[longest_time] * 2); },
 };
-const Family formel_b_5{
+QUINTOR_FAMILY(formel_b_5){
     .name = "b_5",
     .group = biologie,
     .titles = {txt("Biochemie - Diffusion - 2.ficksches Gesetz (Zeit)")},
-    .rows = 2,
-    .option_count = 3,
     .options = {{{"tmax", {}, &variante_b_5_1}, {"x", {}, &variante_b_5_2}, {"D", {}, &variante_b_5_3}}},
 };
 
@@ -134,32 +128,30 @@ const Variant variante_b_6_2{
     .id = "b_6_2",
     .result = amount,
     .rows = {constant, diffusion_time, area, inside, outside, thickness},
-    .formula = [](const Values& v) { return ((-v[1]) * v[2] * v[3]) * ((v[4] - v[5]) / v[6]); },
+    .formula = [](const Values& v) { return ((-v[constant]) * v[diffusion_time] * v[area]) * ((v[inside] - v[outside]) / v[thickness]); },
 };
 const Variant variante_b_6_3{
     .id = "b_6_3",
     .result = diffusion_time,
     .rows = {amount, thickness, constant, area, inside, outside},
-    .formula = [](const Values& v) { return (v[1] * v[2]) / (((-v[3]) * v[4]) * (v[5] - v[6])); },
+    .formula = [](const Values& v) { return (v[amount] * v[thickness]) / (((-v[constant]) * v[area]) * (v[inside] - v[outside])); },
 };
 const Variant variante_b_6_4{
     .id = "b_6_4",
     .result = area,
     .rows = {amount, thickness, constant, diffusion_time, inside, outside},
-    .formula = [](const Values& v) { return (v[1] * v[2]) / (((-v[3]) * v[4]) * (v[5] - v[6])); },
+    .formula = [](const Values& v) { return (v[amount] * v[thickness]) / (((-v[constant]) * v[diffusion_time]) * (v[inside] - v[outside])); },
 };
 const Variant variante_b_6_5{
     .id = "b_6_5",
     .result = thickness,
     .rows = {constant, diffusion_time, area, inside, outside, amount},
-    .formula = [](const Values& v) { return (((-v[1]) * v[2] * v[3]) * (v[4] - v[5])) / v[6]; },
+    .formula = [](const Values& v) { return (((-v[constant]) * v[diffusion_time] * v[area]) * (v[inside] - v[outside])) / v[amount]; },
 };
-const Family formel_b_6{
+QUINTOR_FAMILY(formel_b_6){
     .name = "b_6",
     .group = biologie,
     .titles = {txt("Biochemie - Diffusion - Membran")},
-    .rows = 6,
-    .option_count = 5,
     .options = {{{"", {}, &variante_b_6_1},
                  {"n", {}, &variante_b_6_2},
                  {"t", {}, &variante_b_6_3},

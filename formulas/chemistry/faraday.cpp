@@ -26,38 +26,36 @@ const Variant variante_c_10_2{
     .id = "c_10_2",
     .result = efficiency,
     .rows = {amount, electrons, f_row, current, time},
-    .formula = [](const Values& v) { return ((v[1] * v[2]) * phys::F) / (v[4] * v[5]); },
+    .formula = [](const Values& v) { return ((v[amount] * v[electrons]) * phys::F) / (v[current] * v[time]); },
 };
 const Variant variante_c_10_3{
     .id = "c_10_3",
     .result = current,
     .rows = {amount, electrons, f_row, efficiency, time},
-    .formula = [](const Values& v) { return ((v[1] * v[2]) * phys::F) / (v[4] * v[5]); },
+    .formula = [](const Values& v) { return ((v[amount] * v[electrons]) * phys::F) / (v[efficiency] * v[time]); },
 };
 const Variant variante_c_10_4{
     .id = "c_10_4",
     .result = time,
     .rows = {amount, electrons, f_row, efficiency, current},
-    .formula = [](const Values& v) { return ((v[1] * v[2]) * phys::F) / (v[4] * v[5]); },
+    .formula = [](const Values& v) { return ((v[amount] * v[electrons]) * phys::F) / (v[efficiency] * v[current]); },
 };
 const Variant variante_c_10_5{
     .id = "c_10_5",
     .result = amount,
     .rows = {efficiency, current, time, electrons, f_row},
-    .formula = [](const Values& v) { return ((v[1] * v[2]) * v[3]) / (v[4] * phys::F); },
+    .formula = [](const Values& v) { return ((v[efficiency] * v[current]) * v[time]) / (v[electrons] * phys::F); },
 };
 const Variant variante_c_10_6{
     .id = "c_10_6",
     .result = electrons,
     .rows = {efficiency, current, time, amount, f_row},
-    .formula = [](const Values& v) { return ((v[1] * v[2]) * v[3]) / (v[4] * phys::F); },
+    .formula = [](const Values& v) { return ((v[efficiency] * v[current]) * v[time]) / (v[amount] * phys::F); },
 };
-const Family formel_c_10{
+QUINTOR_FAMILY(formel_c_10){
     .name = "c_10",
     .group = chemie,
     .titles = {txt("Elektrochemie - faradaysche Gesetz (Stoffmenge)")},
-    .rows = 5,
-    .option_count = 6,
     .options = {{{"", {}, &variante_c_10_1},
                  {"h", symbol_font, &variante_c_10_2},
                  {"I", {}, &variante_c_10_3},
@@ -72,38 +70,36 @@ const Variant variante_c_11_2{
     .id = "c_11_2",
     .result = molar_mass,
     .rows = {f_row, electrons, mass, efficiency, current, time},
-    .formula = [](const Values& v) { return ((v[2] * v[3]) * phys::F) / ((v[4] * v[5]) * v[6]); },
+    .formula = [](const Values& v) { return ((v[electrons] * v[mass]) * phys::F) / ((v[efficiency] * v[current]) * v[time]); },
 };
 const Variant variante_c_11_3{
     .id = "c_11_3",
     .result = mass,
     .rows = {molar_mass, efficiency, current, time, f_row, electrons},
-    .formula = [](const Values& v) { return (((v[1] * v[2]) * v[3]) * v[4]) / (v[6] * phys::F); },
+    .formula = [](const Values& v) { return (((v[molar_mass] * v[efficiency]) * v[current]) * v[time]) / (v[electrons] * phys::F); },
 };
 const Variant variante_c_11_4{
     .id = "c_11_4",
     .result = efficiency,
     .rows = {f_row, electrons, mass, molar_mass, current, time},
-    .formula = [](const Values& v) { return ((v[2] * v[3]) * phys::F) / ((v[4] * v[5]) * v[6]); },
+    .formula = [](const Values& v) { return ((v[electrons] * v[mass]) * phys::F) / ((v[molar_mass] * v[current]) * v[time]); },
 };
 const Variant variante_c_11_5{
     .id = "c_11_5",
     .result = current,
     .rows = {f_row, electrons, mass, molar_mass, efficiency, time},
-    .formula = [](const Values& v) { return ((v[2] * v[3]) * phys::F) / ((v[4] * v[5]) * v[6]); },
+    .formula = [](const Values& v) { return ((v[electrons] * v[mass]) * phys::F) / ((v[molar_mass] * v[efficiency]) * v[time]); },
 };
 const Variant variante_c_11_6{
     .id = "c_11_6",
     .result = time,
     .rows = {f_row, electrons, mass, molar_mass, efficiency, current},
-    .formula = [](const Values& v) { return ((v[2] * v[3]) * phys::F) / ((v[4] * v[5]) * v[6]); },
+    .formula = [](const Values& v) { return ((v[electrons] * v[mass]) * phys::F) / ((v[molar_mass] * v[efficiency]) * v[current]); },
 };
-const Family formel_c_11{
+QUINTOR_FAMILY(formel_c_11){
     .name = "c_11",
     .group = chemie,
     .titles = {txt("Elektrochemie - faradaysche Gesetz (Masse)")},
-    .rows = 6,
-    .option_count = 6,
     .options = {{{"", {}, &variante_c_11_1},
                  {"M", {}, &variante_c_11_2},
                  {"m", {}, &variante_c_11_3},

@@ -16,26 +16,24 @@ const Variant variante_c_9_1{
     .id = "c_9_1",
     .result = rate,
     .rows = {change, span},
-    .formula = [](const Values& v) { return v[1] / v[2]; },
+    .formula = [](const Values& v) { return v[change] / v[span]; },
 };
 const Variant variante_c_9_2{
     .id = "c_9_2",
     .result = change,
     .rows = {rate, span},
-    .formula = [](const Values& v) { return v[1] * v[2]; },
+    .formula = [](const Values& v) { return v[rate] * v[span]; },
 };
 const Variant variante_c_9_3{
     .id = "c_9_3",
     .result = span,
     .rows = {change, rate},
-    .formula = [](const Values& v) { return v[1] / v[2]; },
+    .formula = [](const Values& v) { return v[change] / v[rate]; },
 };
-const Family formel_c_9{
+QUINTOR_FAMILY(formel_c_9){
     .name = "c_9",
     .group = chemie,
     .titles = {txt("Kinetik - Reaktionsgeschwindigkeit")},
-    .rows = 2,
-    .option_count = 3,
     .options = {{{"v", {}, &variante_c_9_1}, {"c", {}, &variante_c_9_2}, {"t", {}, &variante_c_9_3}}},
 };
 

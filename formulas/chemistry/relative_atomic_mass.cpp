@@ -6,12 +6,10 @@ namespace formulas::chemistry {
 
 using namespace wb;
 
-const Family formel_stoechiometrie_atommasse{
+QUINTOR_FAMILY(formel_stoechiometrie_atommasse){
     .name = "stoechiometrie_atommasse",
     .group = chemie,
     .titles = {txt("Stöchiometrie - relative Atommasse")},
-    .rows = 2,
-    .option_count = 2,
     .options = {{{"Ar", {}, &quantum::variante_p_197_1}, {"mA", {}, &quantum::variante_p_197_2}}},
 };
 

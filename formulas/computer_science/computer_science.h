@@ -2,17 +2,14 @@
 // Conversions between number bases (Informatik).
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "catalogue/catalogue.h"
 #include "workbench/family.h"
-#include "workbench/workbench.h"
+#include "workbench/runner.h"
 
 namespace formulas::number_bases {
-
-extern const wb::Family formel_i_1_1, formel_i_1_2, formel_i_1_3, formel_i_1_4, formel_i_1_5, formel_i_1_6;
 
 // A whole number in base 2 or 16 as the C library's unsigned conversion reads it: leading
 // white space, one sign, in base 16 an optional "0x", then digits of the base up to the first
@@ -26,7 +23,5 @@ std::string binary_16_bit(std::uint32_t value);
 std::string hexadecimal(std::uint32_t value);
 // "%d" of the 32 bits as a two's complement number.
 std::string signed_decimal(std::uint32_t value);
-
-std::span<const wb::Family* const> families();
 
 }  // namespace formulas::number_bases

@@ -81,7 +81,7 @@ namespace {
 
 // A conversion: the text of row 1 in, the result text out. A number out of range is clamped,
 // and the clamp shows in the box.
-using Convert = std::string (*)(platform::TextBox& box);
+using Convert = std::string (*)(MaskBox& box);
 
 struct Conversion {
   const Family* family;
@@ -92,7 +92,7 @@ struct Conversion {
   Convert convert;
 };
 
-std::string decimal_to_binary(platform::TextBox& box) {
+std::string decimal_to_binary(MaskBox& box) {
   int value = read_int(box.text());
   // Compared as unsigned: a negative value counts as too large.
   if (static_cast<std::uint32_t>(value) > 65535u) {
@@ -102,11 +102,11 @@ std::string decimal_to_binary(platform::TextBox& box) {
   return binary_16_bit(static_cast<std::uint32_t>(value));
 }
 
-std::string hexadecimal_to_binary(platform::TextBox& box) {
+std::string hexadecimal_to_binary(MaskBox& box) {
   return binary_16_bit(read_unsigned("0x" + box.text(), 16));
 }
 
-std::string decimal_to_hexadecimal(platform::TextBox& box) {
+std::string decimal_to_hexadecimal(MaskBox& box) {
   // Read like a C double without the comma rule: a comma ends the number.
   const std::string& text = box.text();
   const double whole = std::trunc(read_number(std::string_view(text).substr(0, text.find(','))));
@@ -124,13 +124,13 @@ std::string decimal_to_hexadecimal(platform::TextBox& box) {
   return hexadecimal(static_cast<std::uint32_t>(value));
 }
 
-std::string hexadecimal_to_decimal(platform::TextBox& box) {
+std::string hexadecimal_to_decimal(MaskBox& box) {
   return signed_decimal(read_unsigned("0x" + box.text(), 16));
 }
 
-std::string binary_to_decimal(platform::TextBox& box) { return signed_decimal(read_unsigned(box.text(), 2)); }
+std::string binary_to_decimal(MaskBox& box) { return signed_decimal(read_unsigned(box.text(), 2)); }
 
-std::string binary_to_hexadecimal(platform::TextBox& box) { return hexadecimal(read_unsigned(box.text(), 2)); }
+std::string binary_to_hexadecimal(MaskBox& box) { return hexadecimal(read_unsigned(box.text(), 2)); }
 
 void run_conversion(Workbench& w, const Family& f);
 
@@ -138,40 +138,34 @@ constexpr FamilyHooks conversion_entry{.entry = run_conversion};
 
 }  // namespace
 
-const Family formel_i_1_1{.name = "i_1_1",
+QUINTOR_FAMILY(formel_i_1_1){.name = "i_1_1",
                           .group = informatik,
                           .titles = {txt("Umrechnung - Dezimal zu Binär")},
-                          .rows = 1,
                           .input_mode = mode_digits,
                           .hooks = &conversion_entry};
-const Family formel_i_1_2{.name = "i_1_2",
+QUINTOR_FAMILY(formel_i_1_2){.name = "i_1_2",
                           .group = informatik,
                           .titles = {txt("Umrechnung - Hexadezimal zu Binär")},
-                          .rows = 1,
                           .input_mode = mode_hex,
                           .hooks = &conversion_entry};
-const Family formel_i_1_3{.name = "i_1_3",
+QUINTOR_FAMILY(formel_i_1_3){.name = "i_1_3",
                           .group = informatik,
                           .titles = {txt("Umrechnung - Dezimal zu Hexadezimal")},
-                          .rows = 1,
                           .input_mode = mode_signed,
                           .hooks = &conversion_entry};
-const Family formel_i_1_4{.name = "i_1_4",
+QUINTOR_FAMILY(formel_i_1_4){.name = "i_1_4",
                           .group = informatik,
                           .titles = {txt("Umrechnung - Hexadezimal zu Dezimal")},
-                          .rows = 1,
                           .input_mode = mode_hex,
                           .hooks = &conversion_entry};
-const Family formel_i_1_5{.name = "i_1_5",
+QUINTOR_FAMILY(formel_i_1_5){.name = "i_1_5",
                           .group = informatik,
                           .titles = {txt("Umrechnung - Binär zu Dezimal")},
-                          .rows = 1,
                           .input_mode = mode_binary,
                           .hooks = &conversion_entry};
-const Family formel_i_1_6{.name = "i_1_6",
+QUINTOR_FAMILY(formel_i_1_6){.name = "i_1_6",
                           .group = informatik,
                           .titles = {txt("Umrechnung - Binär zu Hexadezimal")},
-                          .rows = 1,
                           .input_mode = mode_binary,
                           .hooks = &conversion_entry};
 

@@ -18,8 +18,8 @@ namespace {
 struct Program {
   QTemporaryDir directory;
   testing_support::FakeServices services;
-  driver::MainWindowTarget target;
-  driver::Driver driver{target, services.messages};
+  driver::MainWindowTarget target{services.messages};
+  driver::Driver driver{target};
 
   Program() { services.sound.file_exists = false; }
 };
@@ -48,7 +48,7 @@ void KeystrokeRecompute(benchmark::State& state) {
   p.driver.execute("choose Mathematik \"Zinsrechnung - Zinseszinsformel\"");
   p.driver.execute("type 1 \"1000\"");
   p.driver.execute("type 2 \"5\"");
-  QWidget* box = p.target.workbench().mask().box(3).widget();
+  QWidget* box = p.target.form().textb_parameter[2]->widget();
   bool typed = false;
   for (auto _ : state) {
     // A digit typed, then taken back: every iteration is one keystroke and one recompute.

@@ -1,13 +1,9 @@
 #include "tests/driver/driver.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
 #include <cctype>
 #include <optional>
 
 #include "tests/driver/json.h"
-#include "tests/support/clicks.h"
 
 namespace driver {
 
@@ -61,13 +57,6 @@ std::optional<int> number(const std::string& word) {
 
 std::string error(const std::string& text) { return JsonObject().field("error", text).str(); }
 
-void send_key(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& text) {
-  QKeyEvent press(QEvent::KeyPress, key, mods, text);
-  QApplication::sendEvent(w, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-  QApplication::sendEvent(w, &release);
-}
-
 std::string icon_name(int icon) {
   if (icon == wb::icon_tick) return "tick";
   if (icon == wb::icon_cross) return "cross";
@@ -81,29 +70,6 @@ int subject_group_of(const std::string& subject) {
   for (int g = 0; g < 5; ++g)
     if (subject == names[g]) return g + 1;
   return 0;
-}
-
-void type_into(QWidget* widget, const std::string& utf8_text) {
-  const QString text = QString::fromStdString(utf8_text);
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    QString c = text.mid(i, 1);
-    if (text.at(i).isHighSurrogate() && i + 1 < text.size()) c = text.mid(i++, 2);
-    const char16_t u = c.at(0).unicode();
-    int key = Qt::Key_unknown;
-    Qt::KeyboardModifiers mods = Qt::NoModifier;
-    if (u == '\n' || u == '\r') {
-      key = Qt::Key_Return;
-      c = QStringLiteral("\r");
-    } else if (u == '\t') {
-      key = Qt::Key_Tab;
-    } else if (u == 8) {
-      key = Qt::Key_Backspace;
-    } else if (u >= 0x20 && u < 0x7F) {
-      key = QChar(u).toUpper().unicode();
-      if (QChar(u).isUpper()) mods = Qt::ShiftModifier;
-    }
-    send_key(widget, key, mods, c);
-  }
 }
 
 std::string Driver::execute(const std::string& line) {
@@ -146,30 +112,28 @@ std::string Driver::execute(const std::string& line) {
 
 std::string Driver::option(int k) {
   if (k < 1 || k > wb::option_count) return error("no option button " + std::to_string(k));
-  platform::OptionButton& b = target_.workbench().mask().option(k);
+  const wb::MaskOption& b = target_.workbench().mask().option(k);
   if (!b.shown() || !b.enabled()) return error("option button " + std::to_string(k) + " is hidden");
-  testing_support::click_button_mark(b.widget());
+  target_.click_option(k);
   return "";
 }
 
 std::string Driver::type(int k, const std::string& text) {
   if (k < 1 || k > wb::row_count) return error("no parameter box " + std::to_string(k));
-  platform::TextBox& box = target_.workbench().mask().box(k);
+  const wb::MaskBox& box = target_.workbench().mask().box(k);
   if (!box.shown()) return error("parameter box " + std::to_string(k) + " is hidden");
   if (box.read_only()) return error("parameter box " + std::to_string(k) + " is read-only");
-  box.caret_to_end();
-  type_into(box.widget(), text);
+  target_.type(k, text);
   return "";
 }
 
 std::string Driver::clear(int k) {
   if (k < 1 || k > wb::row_count) return error("no parameter box " + std::to_string(k));
-  platform::TextBox& box = target_.workbench().mask().box(k);
+  const wb::MaskBox& box = target_.workbench().mask().box(k);
   if (!box.shown()) return error("parameter box " + std::to_string(k) + " is hidden");
   if (box.read_only()) return error("parameter box " + std::to_string(k) + " is read-only");
   if (box.text().empty()) return "";
-  send_key(box.widget(), Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
-  send_key(box.widget(), Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+  target_.clear(k);
   return "";
 }
 
@@ -179,7 +143,7 @@ std::string Driver::dump() {
 
   std::string options = "[";
   for (int k = 1; k <= wb::option_count; ++k) {
-    const platform::OptionButton& b = m.option(k);
+    const wb::MaskOption& b = m.option(k);
     if (k > 1) options += ",";
     options += JsonObject().field("caption", b.shown_text()).field("shown", b.shown()).field("checked", b.checked()).str();
   }
@@ -213,13 +177,14 @@ std::string Driver::dump() {
                                  .str();
 
   std::string messages = "[";
-  for (std::size_t i = messages_reported_; i < messages_.shown.size(); ++i) {
+  const std::vector<Message> shown = target_.messages();
+  for (std::size_t i = messages_reported_; i < shown.size(); ++i) {
     if (i > messages_reported_) messages += ",";
-    const auto& msg = messages_.shown[i];
+    const Message& msg = shown[i];
     messages += JsonObject().field("caption", msg.caption).field("text", msg.text).field("kind", msg.kind).str();
   }
   messages += "]";
-  messages_reported_ = messages_.shown.size();
+  messages_reported_ = shown.size();
 
   return JsonObject()
       .field("title", w.formula_title)

@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "tests/driver/driver_target.h"
-#include "tests/support/fake_services.h"
-
-class QWidget;
 
 namespace driver {
 
 class Driver {
  public:
-  Driver(Target& target, testing_support::FakeMessageBoxes& messages) : target_(target), messages_(messages) {}
+  explicit Driver(Target& target) : target_(target) {}
 
   // Runs one command line; returns its answer ("" for none).
   std::string execute(const std::string& line);
@@ -30,14 +27,10 @@ class Driver {
   std::string option(int k);
 
   Target& target_;
-  testing_support::FakeMessageBoxes& messages_;
   std::size_t messages_reported_ = 0;
 };
 
 // Subject names as the lists are captioned, 1 Mathematik to 5 Biologie; 0 for an unknown one.
 int subject_group_of(const std::string& subject);
-
-// Sends a text to a widget key by key, as typing would.
-void type_into(QWidget* widget, const std::string& utf8_text);
 
 }  // namespace driver

@@ -20,8 +20,8 @@ class DriverTest : public ::testing::Test {
  protected:
   DriverTest() : previous_(QDir::currentPath()) {
     QDir::setCurrent(directory_.path());
-    target_ = std::make_unique<driver::MainWindowTarget>();
-    driver_ = std::make_unique<driver::Driver>(*target_, services_.messages);
+    target_ = std::make_unique<driver::MainWindowTarget>(services_.messages);
+    driver_ = std::make_unique<driver::Driver>(*target_);
   }
   ~DriverTest() override {
     driver_.reset();
@@ -31,6 +31,7 @@ class DriverTest : public ::testing::Test {
 
   std::string run(const std::string& line) { return driver_->execute(line); }
   const wb::Mask& mask() { return target_->workbench().mask(); }
+  QWidget* box_widget(int box) { return target_->form().textb_parameter[static_cast<std::size_t>(box - 1)]->widget(); }
   std::string history_file() {
     QFile f(QStringLiteral("qv_log.log"));
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -39,7 +40,7 @@ class DriverTest : public ::testing::Test {
   void paste(int box, const QString& text) {
     QApplication::clipboard()->setText(text);
     QKeyEvent key(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
-    QApplication::sendEvent(mask().box(box).widget(), &key);
+    QApplication::sendEvent(box_widget(box), &key);
   }
 
   QTemporaryDir directory_;

@@ -1,5 +1,7 @@
 #include "tests/driver/main_window_target.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include "app/ini_store.h"
@@ -10,7 +12,42 @@
 
 namespace driver {
 
-MainWindowTarget::MainWindowTarget() : form_(std::make_unique<app::Form1_Quintor>()) {
+namespace {
+
+void send_key(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(w, &release);
+}
+
+}  // namespace
+
+void type_into(QWidget* widget, const std::string& utf8_text) {
+  const QString text = QString::fromStdString(utf8_text);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    QString c = text.mid(i, 1);
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size()) c = text.mid(i++, 2);
+    const char16_t u = c.at(0).unicode();
+    int key = Qt::Key_unknown;
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+    if (u == '\n' || u == '\r') {
+      key = Qt::Key_Return;
+      c = QStringLiteral("\r");
+    } else if (u == '\t') {
+      key = Qt::Key_Tab;
+    } else if (u == 8) {
+      key = Qt::Key_Backspace;
+    } else if (u >= 0x20 && u < 0x7F) {
+      key = QChar(u).toUpper().unicode();
+      if (QChar(u).isUpper()) mods = Qt::ShiftModifier;
+    }
+    send_key(widget, key, mods, c);
+  }
+}
+
+MainWindowTarget::MainWindowTarget(const testing_support::FakeMessageBoxes& messages)
+    : messages_(messages), form_(std::make_unique<app::Form1_Quintor>()) {
   form_->quit = [this](int status) { quits_.push_back(status); };
   form_->create();
 }
@@ -37,6 +74,28 @@ bool MainWindowTarget::click(platform::CommandButton& button) {
   QWidget* w = button.widget();
   testing_support::click_at(w, w->width() / 2, w->height() / 2);
   return true;
+}
+
+platform::TextBox& MainWindowTarget::box(int k) const { return *form_->textb_parameter[static_cast<std::size_t>(k - 1)]; }
+
+void MainWindowTarget::type(int k, const std::string& text) {
+  box(k).caret_to_end();
+  type_into(box(k).widget(), text);
+}
+
+void MainWindowTarget::clear(int k) {
+  send_key(box(k).widget(), Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+  send_key(box(k).widget(), Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+}
+
+void MainWindowTarget::click_option(int k) {
+  testing_support::click_button_mark(form_->optb_fumstellen[static_cast<std::size_t>(k - 1)]->widget());
+}
+
+std::vector<Message> MainWindowTarget::messages() const {
+  std::vector<Message> all;
+  for (const auto& m : messages_.shown) all.push_back({m.kind, m.caption, m.text});
+  return all;
 }
 
 bool MainWindowTarget::back() { return click(*form_->cb_zurueck); }

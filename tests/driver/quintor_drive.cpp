@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
 
   testing_support::FakeServices services;
   services.sound.file_exists = false;
-  auto target = std::make_unique<driver::MainWindowTarget>();
-  driver::Driver drive(*target, services.messages);
+  auto target = std::make_unique<driver::MainWindowTarget>(services.messages);
+  driver::Driver drive(*target);
 
   std::string line;
   while (std::getline(std::cin, line)) {

@@ -170,7 +170,7 @@ TEST_F(FormulaFixture, CompoundRateCheckEmptiesTheResultSilently) {
   run("clear 2");
   run("type 2 \"-2000\"");
   EXPECT_EQ(mask().textb_ergebnis->text(), "");
-  EXPECT_TRUE(services_.messages.shown.empty());
+  EXPECT_TRUE(host().messages.empty());
 }
 
 TEST_F(FormulaFixture, InterestFamiliesRelabelOnOptionChange) {

@@ -162,7 +162,7 @@ TEST_P(EquationOnlyOption, ShowsTheEquationAlone) {
   run("type 1 \"1\"");
   run("option 1");
   expect_equation_only(e);
-  EXPECT_TRUE(services_.messages.shown.empty());
+  EXPECT_TRUE(host().messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -222,7 +222,7 @@ TEST_F(FormulaFixture, WeightWaitsForItsOneInputRow) {
 TEST_F(FormulaFixture, FrictionCoefficientIsAPlainMu) {
   run("choose Physik \"Mechanik - Kraft - Reibungskraft\"");
   EXPECT_EQ(mask().option(3).shown_text(), "µ");
-  EXPECT_FALSE(mask().option(3).font().symbol);
+  EXPECT_EQ(mask().option(3).font().find("Symbol"), std::string::npos);
   EXPECT_EQ(mask().label(1).text(), "µ - Reibungszahl");
   run("option 3");
   EXPECT_EQ(mask().label_ergebnis_2->text(), "µ - Reibungszahl");
@@ -232,9 +232,8 @@ TEST_F(FormulaFixture, FrictionCoefficientIsAPlainMu) {
 TEST_F(FormulaFixture, AngularVelocityIsShownAsOmega) {
   run("choose Physik \"Mechanik - Kraft - Radialkraft (Winkelgeschwindigkeit)\"");
   EXPECT_EQ(mask().option(3).shown_text(), "ω");
-  EXPECT_TRUE(mask().option(3).font().symbol);
-  EXPECT_EQ(mask().option(3).font().points, 10);
-  EXPECT_FALSE(mask().option(1).font().symbol);
+  EXPECT_EQ(mask().option(3).font(), "10.Symbol.CharSet=2");
+  EXPECT_EQ(mask().option(1).font().find("Symbol"), std::string::npos);
   EXPECT_TRUE(mask().symbol(2).shown());
   EXPECT_EQ(mask().symbol(2).shown_text(), "ω");
   EXPECT_EQ(mask().label(2).text(), "   - Winkelgeschwindigkeit ( 1/ s )");
@@ -253,7 +252,7 @@ TEST_F(FormulaFixture, AngularVelocityIsShownAsOmega) {
   run("type 3 \"1,5\"");
   EXPECT_EQ(mask().textb_ergebnis->text(), "3,00");
   EXPECT_TRUE(mask().label_symbol_ergebnis->shown());
-  EXPECT_TRUE(mask().option(3).font().symbol);
+  EXPECT_EQ(mask().option(3).font(), "10.Symbol.CharSet=2");
 
   run("option 4");
   EXPECT_TRUE(mask().symbol(2).shown());
@@ -264,7 +263,7 @@ TEST_F(FormulaFixture, AngularVelocityIsShownAsOmega) {
 TEST_F(FormulaFixture, DensityIsShownAsRho) {
   run("choose Physik \"Mechanik - Kraft - Auftriebskraft\"");
   EXPECT_EQ(mask().option(2).shown_text(), "ρ");
-  EXPECT_EQ(mask().option(2).font().points, 10);
+  EXPECT_EQ(mask().option(2).font(), "10.Symbol.CharSet=2");
   EXPECT_EQ(mask().symbol(1).shown_text(), "ρ");
   EXPECT_TRUE(mask().symbol(1).shown());
   run("option 2");
@@ -278,7 +277,7 @@ TEST_F(FormulaFixture, DensityIsShownAsRho) {
 
   // Another title gives the button its inherited font back.
   run("choose Physik \"Mechanik - Kraft - Federspannkraft\"");
-  EXPECT_FALSE(mask().option(2).font().symbol);
+  EXPECT_EQ(mask().option(2).font().find("Symbol"), std::string::npos);
   EXPECT_EQ(mask().option(2).shown_text(), "D");
 }
 

@@ -1,7 +1,6 @@
 #include "tests/formulas/formula_case.h"
 
 #include "catalogue/catalogue.h"
-#include "tests/driver/main_window_target.h"
 
 namespace formula_tests {
 
@@ -36,20 +35,8 @@ std::string subject_of(const std::string& title) {
   return {};
 }
 
-FormulaFixture::FormulaFixture() : previous_directory_(QDir::currentPath()) {
-  QDir::setCurrent(directory_.path());
-  target_ = std::make_unique<driver::MainWindowTarget>();
-  driver_ = std::make_unique<driver::Driver>(*target_, services_.messages);
-}
-
-FormulaFixture::~FormulaFixture() {
-  driver_.reset();
-  target_.reset();
-  QDir::setCurrent(previous_directory_);
-}
-
 void FormulaFixture::run(const std::string& command) {
-  const std::string answer = driver_->execute(command);
+  const std::string answer = driver_.execute(command);
   EXPECT_EQ(answer.find("\"error\""), std::string::npos) << command << " -> " << answer;
 }
 

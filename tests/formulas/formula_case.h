@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -14,8 +11,7 @@
 #include <vector>
 
 #include "tests/driver/driver.h"
-#include "tests/driver/driver_target.h"
-#include "tests/support/fake_services.h"
+#include "tests/driver/memory_target.h"
 
 namespace formula_tests {
 
@@ -42,11 +38,11 @@ struct FormulaCase {
 
 std::ostream& operator<<(std::ostream& os, const FormulaCase& c);
 
-// The program's main window with its driver, fresh for each test.
+// The workbench over a memory mask with every enrolled family, driven as the program's main
+// window is, fresh for each test.
 class FormulaFixture : public ::testing::Test {
  protected:
-  FormulaFixture();
-  ~FormulaFixture() override;
+  FormulaFixture() : driver_(target_) {}
 
   // Runs a command line; fails the test on an error answer.
   void run(const std::string& command);
@@ -55,15 +51,12 @@ class FormulaFixture : public ::testing::Test {
   // enter, then checks the result and the listed boxes.
   void check(const FormulaCase& c);
 
-  wb::Workbench& workbench() { return target_->workbench(); }
+  wb::Workbench& workbench() { return target_.workbench(); }
   const wb::Mask& mask() { return workbench().mask(); }
+  memory_mask::RecordingHost& host() { return target_.bench().host; }
 
-  // The real main window, in a fresh current directory for its settings and history.
-  QTemporaryDir directory_;
-  QString previous_directory_;
-  testing_support::FakeServices services_;
-  std::unique_ptr<driver::Target> target_;
-  std::unique_ptr<driver::Driver> driver_;
+  driver::MemoryTarget target_;
+  driver::Driver driver_;
 };
 
 // The subject whose list holds the title ("Mathematik", ...), "" when no list does.

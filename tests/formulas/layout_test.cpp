@@ -48,7 +48,7 @@ class Layout : public FormulaFixture, public ::testing::WithParamInterface<Famil
  protected:
   // A row's label as the user sees it: the Symbol letter, when shown, stands over the two
   // blanks in front of the label text.
-  std::string seen(const platform::Label& symbol, const platform::Label& label) {
+  std::string seen(const wb::MaskLabel& symbol, const wb::MaskLabel& label) {
     if (!symbol.shown()) return label.text();
     const std::string& text = label.text();
     EXPECT_EQ(text.substr(0, 2), "  ") << "a symbol label covers two blanks";
@@ -62,10 +62,11 @@ class Layout : public FormulaFixture, public ::testing::WithParamInterface<Famil
       if (!shown) continue;
       const Caption& c = f.captions[static_cast<std::size_t>(k - 1)];
       EXPECT_EQ(mask().option(k).shown_text(), c.shown) << "option " << k;
-      EXPECT_EQ(mask().option(k).font().symbol, c.symbol_points != 0) << "option " << k;
-      if (c.symbol_points != 0) {
-        EXPECT_EQ(mask().option(k).font().points, c.symbol_points) << "option " << k;
-      }
+      const std::string& font = mask().option(k).font();
+      if (c.symbol_points != 0)
+        EXPECT_EQ(font, std::to_string(c.symbol_points) + ".Symbol.CharSet=2") << "option " << k;
+      else
+        EXPECT_EQ(font.find("Symbol"), std::string::npos) << "option " << k;
     }
     EXPECT_EQ(mask().label_formel_umstellen->shown(), !f.captions.empty());
   }

@@ -68,8 +68,8 @@ class Conversion : public FormulaFixture {
   std::string result() { return mask().textb_ergebnis->text(); }
   // A text pasted over the box's text (it arrives without the key filter).
   void paste(const std::string& text) {
-    mask().box(1).set_text(text);
-    mask().box(1).user_edited(text);
+    target_.bench().controls.boxes[0].set_text(text);
+    workbench().recompute_formula(1);
   }
 };
 

@@ -96,10 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 class StoichiometryMask : public FormulaFixture {
  protected:
-  app::Form1_Quintor& form() { return static_cast<driver::MainWindowTarget&>(*target_).form(); }
-  int history_entries() { return form().history().count(); }
+  int history_entries() { return static_cast<int>(host().appended.size()); }
   // Every picture load plays the effect's fifteen frames.
-  int pictures_loaded() const { return services_.pauses.count / 15; }
+  int pictures_loaded() { return static_cast<int>(host().pauses.size()) / 15; }
 
   // The equation alone: the note in row 1, no box, no icon, no result row.
   void expect_equation_view(const std::string& picture) {
@@ -159,7 +158,7 @@ TEST_F(StoichiometryMask, MassToVolumeOpensOnItsEquationWithNoOptionChecked) {
     EXPECT_EQ(mask().option(k).text(), captions[k - 1]);
   }
   ASSERT_EQ(history_entries(), 1);
-  EXPECT_EQ(app::ini_read(form().history().file(), app::history_section(1), "OButton="), "1");
+  EXPECT_EQ(host().appended.back().option, 1) << "the history keeps the option of the list choice";
 
   // A recompute in this view keeps it and loads no picture again.
   const int pictures = pictures_loaded();
@@ -189,25 +188,6 @@ TEST_F(StoichiometryMask, MassToVolumeOpensOnItsEquationWithNoOptionChecked) {
   expect_equation_view("c_6_1");
   expect_no_option_checked();
   EXPECT_EQ(history_entries(), 2);
-}
-
-TEST_F(StoichiometryMask, MassToVolumeStepsThroughTheHistory) {
-  run(std::string("choose Chemie \"") + mass_volume + "\"");
-  run("choose Physik \"Mechanik - Kraft - Gewichtskraft\"");
-
-  // Back to the entry of the list choice, which holds option 1: a step shows that option,
-  // not the equation of a first choice.
-  run("back");
-  EXPECT_EQ(workbench().formula_title, mass_volume);
-  EXPECT_EQ(workbench().sought_quantity, 1);
-  EXPECT_TRUE(mask().option(1).checked());
-  EXPECT_EQ(workbench().picture_id, "c_6_2");
-  EXPECT_TRUE(mask().box(5).shown());
-  EXPECT_EQ(mask().box(1).text(), "");
-
-  run("forward");
-  EXPECT_EQ(workbench().picture_id, "p_1_1");
-  EXPECT_EQ(mask().box(2).text(), "9,806650");
 }
 
 }  // namespace

@@ -9,9 +9,11 @@ namespace formulas::commercial {
 using namespace wb;
 
 namespace {
-constexpr std::array<Row, 7> payment_rows = {
-    in(txt("R - Betrag"), txt(" ( EUR )")), in(txt("p - Zinssatz"), txt(" ( % )")),
-    in(txt("n - Jahre")), in(txt("Ko - Grundkapital"), txt(" ( EUR )"))};
+using namespace quantities;
+
+constexpr Row payment = in(txt("R - Betrag"), txt(" ( EUR )"));
+constexpr Row start_capital = in(txt("Ko - Grundkapital"), txt(" ( EUR )"));
+constexpr Rows payment_rows = {payment, rate, years, start_capital};
 
 // q^n times Ko, and the payment term divided only after its product is complete.
 struct Terms {
@@ -19,14 +21,14 @@ struct Terms {
   double payments;
 };
 Terms arrears(const Values& v) {
-  const double q = (v[2] + 100) / 100;
-  const double power = std::pow(q, v[3]);
-  return {power * v[4], ((power - 1) * v[1]) / (q - 1)};
+  const double q = (v[rate] + 100) / 100;
+  const double power = std::pow(q, v[years]);
+  return {power * v[start_capital], ((power - 1) * v[payment]) / (q - 1)};
 }
 Terms advance(const Values& v) {
-  const double q = (v[2] + 100) / 100;
-  const double power = std::pow(q, v[3]);
-  return {power * v[4], ((v[1] * q) * (power - 1)) / (q - 1)};
+  const double q = (v[rate] + 100) / 100;
+  const double power = std::pow(q, v[years]);
+  return {power * v[start_capital], ((v[payment] * q) * (power - 1)) / (q - 1)};
 }
 }  // namespace
 
@@ -50,12 +52,10 @@ const Variant variante_m_11_2{
           return t.capital - t.payments;
         },
 };
-const Family formel_m_11{
+QUINTOR_FAMILY(formel_m_11){
     .name = "m_11",
     .group = mathematik,
     .titles = {txt("Zinsrechnung - Kapitalvermehrung/minderung (nachsch.)")},
-    .rows = 4,
-    .option_count = 2,
     .options = {{{"Kn (+)", {}, &variante_m_11_1}, {"Kn (-)", {}, &variante_m_11_2}}},
 };
 
@@ -79,12 +79,10 @@ const Variant variante_m_12_2{
           return t.capital - t.payments;
         },
 };
-const Family formel_m_12{
+QUINTOR_FAMILY(formel_m_12){
     .name = "m_12",
     .group = mathematik,
     .titles = {txt("Zinsrechnung - Kapitalvermehrung/minderung (vorsch.)")},
-    .rows = 4,
-    .option_count = 2,
     .options = {{{"Kn (+)", {}, &variante_m_12_1}, {"Kn (-)", {}, &variante_m_12_2}}},
 };
 

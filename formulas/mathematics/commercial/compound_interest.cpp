@@ -21,13 +21,13 @@ const Variant variante_m_9_1{
     .id = "m_9_1",
     .result = result(txt("K - Kapital"), txt(" ( EUR )")),
     .rows = {initial, rate, years},
-    .formula = [](const Values& v) { return std::pow(factor(v[2]), v[3]) * v[1]; },
+    .formula = [](const Values& v) { return std::pow(factor(v[rate]), v[years]) * v[initial]; },
 };
 const Variant variante_m_9_2{
     .id = "m_9_2",
     .result = result(txt("Ko - Grundkapital"), txt(" ( EUR )")),
     .rows = {final_capital, rate, years},
-    .formula = [](const Values& v) { return v[1] / std::pow(factor(v[2]), v[3]); },
+    .formula = [](const Values& v) { return v[final_capital] / std::pow(factor(v[rate]), v[years]); },
 };
 const Variant variante_m_9_3{
     .id = "m_9_3",
@@ -35,9 +35,9 @@ const Variant variante_m_9_3{
     .rows = {initial, rate, final_capital},
     .formula =
         [](const Values& v) {
-          const double ln_initial = std::log(v[1]);
-          const double ln_final = std::log(v[3]);
-          const double ln_factor = std::log(factor(v[2]));
+          const double ln_initial = std::log(v[initial]);
+          const double ln_final = std::log(v[final_capital]);
+          const double ln_factor = std::log(factor(v[rate]));
           return (ln_final - ln_initial) / ln_factor;
         },
 };
@@ -49,17 +49,15 @@ const Variant variante_m_9_4{
     .rows = {initial, final_capital, years},
     .formula =
         [](const Values& v) {
-          const double ratio = v[2] / v[1];
-          return (newton_root(ratio, v[3]) - 1) * 100;
+          const double ratio = v[final_capital] / v[initial];
+          return (newton_root(ratio, v[years]) - 1) * 100;
         },
-    .check = [](const Values& v) { return !(v[2] <= 0 || v[1] <= 0 || v[3] <= 0); },
+    .check = [](const Values& v) { return !(v[final_capital] <= 0 || v[initial] <= 0 || v[years] <= 0); },
 };
-const Family formel_m_9{
+QUINTOR_FAMILY(formel_m_9){
     .name = "m_9",
     .group = mathematik,
     .titles = {txt("Zinsrechnung - Zinseszinsformel")},
-    .rows = 3,
-    .option_count = 4,
     .options = {{{"Kn", {}, &variante_m_9_1},
                  {"Ko", {}, &variante_m_9_2},
                  {"n", {}, &variante_m_9_3},

@@ -18,32 +18,30 @@ const Variant variante_m_7_1{
     .id = "m_7_1",
     .result = result(txt("Zt - Tageszinsen"), txt(" ( EUR )")),
     .rows = {capital, rate, days},
-    .formula = [](const Values& v) { return v[1] * v[2] * v[3] / 36000; },
+    .formula = [](const Values& v) { return v[capital] * v[rate] * v[days] / 36000; },
 };
 const Variant variante_m_7_2{
     .id = "m_7_2",
     .result = result(txt("p - Zinssatz"), txt(" ( % )")),
     .rows = {capital, interest_days, days},
-    .formula = [](const Values& v) { return (v[2] * 100 * 360) / (v[1] * v[3]); },
+    .formula = [](const Values& v) { return (v[interest_days] * 100 * 360) / (v[capital] * v[days]); },
 };
 const Variant variante_m_7_3{
     .id = "m_7_3",
     .result = result(txt("K - Kapital"), txt(" ( EUR )")),
     .rows = {rate, interest_days, days},
-    .formula = [](const Values& v) { return (v[2] * 100 * 360) / (v[1] * v[3]); },
+    .formula = [](const Values& v) { return (v[interest_days] * 100 * 360) / (v[rate] * v[days]); },
 };
 const Variant variante_m_7_4{
     .id = "m_7_4",
     .result = result(txt("t - Tage")),
     .rows = {rate, interest_days, capital},
-    .formula = [](const Values& v) { return (v[2] * 100 * 360) / (v[3] * v[1]); },
+    .formula = [](const Values& v) { return (v[interest_days] * 100 * 360) / (v[capital] * v[rate]); },
 };
-const Family formel_m_7{
+QUINTOR_FAMILY(formel_m_7){
     .name = "m_7",
     .group = mathematik,
     .titles = {txt("Zinsrechnung - Tageszins")},
-    .rows = 3,
-    .option_count = 4,
     .options = {{{"Zt", {}, &variante_m_7_1},
                  {"p", {}, &variante_m_7_2},
                  {"K", {}, &variante_m_7_3},
@@ -54,20 +52,18 @@ const Variant variante_m_8_1{
     .id = "m_8_1",
     .result = result(txt("q - Zinsfaktor")),
     .rows = {rate},
-    .formula = [](const Values& v) { return v[1] / 100 + 1; },
+    .formula = [](const Values& v) { return v[rate] / 100 + 1; },
 };
 const Variant variante_m_8_2{
     .id = "m_8_2",
     .result = result(txt("p - Zinssatz"), txt(" ( % )")),
     .rows = {factor},
-    .formula = [](const Values& v) { return (v[1] - 1) * 100; },
+    .formula = [](const Values& v) { return (v[factor] - 1) * 100; },
 };
-const Family formel_m_8{
+QUINTOR_FAMILY(formel_m_8){
     .name = "m_8",
     .group = mathematik,
     .titles = {txt("Zinsrechnung - Zinsfaktor")},
-    .rows = 1,
-    .option_count = 2,
     .options = {{{"q", {}, &variante_m_8_1}, {"p", {}, &variante_m_8_2}}},
 };
 

@@ -31,8 +31,8 @@ const Variant variante_m_10_1{
     .rows = {payment, rate, years},
     .formula =
         [](const Values& v) {
-          const auto [q, t] = factor(v[2], v[3]);
-          return ((t - 1) * v[1]) / (q - 1);
+          const auto [q, t] = factor(v[rate], v[years]);
+          return ((t - 1) * v[payment]) / (q - 1);
         },
 };
 const Variant variante_m_10_2{
@@ -41,16 +41,14 @@ const Variant variante_m_10_2{
     .rows = {payment, rate, years},
     .formula =
         [](const Values& v) {
-          const auto [q, t] = factor(v[2], v[3]);
-          return ((v[1] * q) * (t - 1)) / (q - 1);
+          const auto [q, t] = factor(v[rate], v[years]);
+          return ((v[payment] * q) * (t - 1)) / (q - 1);
         },
 };
-const Family formel_m_10{
+QUINTOR_FAMILY(formel_m_10){
     .name = "m_10",
     .group = mathematik,
     .titles = {txt("Zinsrechnung - Zahlungsendwert")},
-    .rows = 3,
-    .option_count = 2,
     .options = {{{"Kn (n)", {}, &variante_m_10_1}, {"Kn (v)", {}, &variante_m_10_2}}},
 };
 
@@ -60,8 +58,8 @@ const Variant variante_m_13_1{
     .rows = {debt, rate, years},
     .formula =
         [](const Values& v) {
-          const auto [q, t] = factor(v[2], v[3]);
-          return ((v[1] * t) * (q - 1)) / (t - 1);
+          const auto [q, t] = factor(v[rate], v[years]);
+          return ((v[debt] * t) * (q - 1)) / (t - 1);
         },
 };
 const Variant variante_m_13_2{
@@ -70,16 +68,14 @@ const Variant variante_m_13_2{
     .rows = {yearly_rate, rate, years},
     .formula =
         [](const Values& v) {
-          const auto [q, t] = factor(v[2], v[3]);
-          return ((t - 1) * v[1]) / (t * (q - 1));
+          const auto [q, t] = factor(v[rate], v[years]);
+          return ((t - 1) * v[yearly_rate]) / (t * (q - 1));
         },
 };
-const Family formel_m_13{
+QUINTOR_FAMILY(formel_m_13){
     .name = "m_13",
     .group = mathematik,
     .titles = {txt("Zinsrechnung - Tilgungsrate einer Schuld")},
-    .rows = 3,
-    .option_count = 2,
     .options = {{{"Rn", {}, &variante_m_13_1}, {"S", {}, &variante_m_13_2}}},
 };
 

@@ -15,26 +15,24 @@ const Variant variante_m_3_1{
     .id = "m_3_1",
     .result = result(txt("P - Prozentwert")),
     .rows = {base, rate},
-    .formula = [](const Values& v) { return (v[1] * v[2]) / 100; },
+    .formula = [](const Values& v) { return (v[base] * v[rate]) / 100; },
 };
 const Variant variante_m_3_2{
     .id = "m_3_2",
     .result = result(txt("p - Prozentsatz"), txt(" ( % )")),
     .rows = {base, amount},
-    .formula = [](const Values& v) { return (v[2] * 100) / v[1]; },
+    .formula = [](const Values& v) { return (v[amount] * 100) / v[base]; },
 };
 const Variant variante_m_3_3{
     .id = "m_3_3",
     .result = result(txt("G - Grundwert")),
     .rows = {rate, amount},
-    .formula = [](const Values& v) { return (v[2] * 100) / v[1]; },
+    .formula = [](const Values& v) { return (v[amount] * 100) / v[rate]; },
 };
-const Family formel_m_3{
+QUINTOR_FAMILY(formel_m_3){
     .name = "m_3",
     .group = mathematik,
     .titles = {txt("Kaufmännisches Rechnen - Prozentrechnung")},
-    .rows = 2,
-    .option_count = 3,
     .options = {{{"P", {}, &variante_m_3_1}, {"p", {}, &variante_m_3_2}, {"G", {}, &variante_m_3_3}}},
 };
 
@@ -42,20 +40,18 @@ const Variant variante_m_4_1{
     .id = "m_4_1",
     .result = result(txt("G - Grundwert (vermehrt)")),
     .rows = {rate, base},
-    .formula = [](const Values& v) { return ((v[1] + 100) / 100) * v[2]; },
+    .formula = [](const Values& v) { return ((v[rate] + 100) / 100) * v[base]; },
 };
 const Variant variante_m_4_2{
     .id = "m_4_2",
     .result = result(txt("G - Grundwert (vermindert)")),
     .rows = {rate, base},
-    .formula = [](const Values& v) { return ((100 - v[1]) / 100) * v[2]; },
+    .formula = [](const Values& v) { return ((100 - v[rate]) / 100) * v[base]; },
 };
-const Family formel_m_4{
+QUINTOR_FAMILY(formel_m_4){
     .name = "m_4",
     .group = mathematik,
     .titles = {txt("Kaufmännisches Rechnen - Grundwert (Zu-/Abschlag)")},
-    .rows = 2,
-    .option_count = 2,
     .options = {{{"G(+)", {}, &variante_m_4_1}, {"G(-)", {}, &variante_m_4_2}}},
 };
 

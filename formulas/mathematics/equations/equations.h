@@ -1,18 +1,17 @@
 #pragma once
 // Equations: rearranging for x, quadratic equations and linear systems (Mathematik).
 
-#include <span>
-
 #include "catalogue/catalogue.h"
 #include "workbench/family.h"
-#include "workbench/workbench.h"
+#include "workbench/runner.h"
 
 namespace formulas::equations {
 
-extern const wb::Family formel_m_14, formel_m_15, formel_m_16, formel_m_17, formel_m_18,
-    formel_m_19, formel_m_20, formel_m_21, formel_m_22, formel_m_23, formel_m_24, formel_m_25,
-    formel_m_26, formel_m_27;
-
-std::span<const wb::Family* const> families();
+// The numbers a, b and c that most equations take.
+namespace quantities {
+inline constexpr wb::Row a = wb::in(txt("a - Zahl"));
+inline constexpr wb::Row b = wb::in(txt("b - Zahl"));
+inline constexpr wb::Row c = wb::in(txt("c - Zahl"));
+}  // namespace quantities
 
 }  // namespace formulas::equations

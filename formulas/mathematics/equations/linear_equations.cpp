@@ -7,8 +7,9 @@ namespace formulas::equations {
 using namespace wb;
 
 namespace {
-constexpr std::array<Row, 7> ab = {in(txt("a - Zahl")), in(txt("b - Zahl"))};
-constexpr std::array<Row, 7> abc = {in(txt("a - Zahl")), in(txt("b - Zahl")), in(txt("c - Zahl"))};
+using namespace quantities;
+constexpr Rows ab = {a, b};
+constexpr Rows abc = {a, b, c};
 constexpr Row x = result(txt("x - gesuchte Variable"));
 }  // namespace
 
@@ -17,14 +18,12 @@ const Variant variante_m_14_2{
     .id = "m_14_2",
     .result = x,
     .rows = ab,
-    .formula = [](const Values& v) { return v[2] / v[1]; },
+    .formula = [](const Values& v) { return v[b] / v[a]; },
 };
-const Family formel_m_14{
+QUINTOR_FAMILY(formel_m_14){
     .name = "m_14",
     .group = mathematik,
     .titles = {txt("Umformungen nach x - Variante:  a * x = b")},
-    .rows = 2,
-    .option_count = 2,
     .options = {{{"b", {}, &variante_m_14_1}, {"x", {}, &variante_m_14_2}}},
 };
 
@@ -33,14 +32,12 @@ const Variant variante_m_15_2{
     .id = "m_15_2",
     .result = x,
     .rows = ab,
-    .formula = [](const Values& v) { return v[2] - v[1]; },
+    .formula = [](const Values& v) { return v[b] - v[a]; },
 };
-const Family formel_m_15{
+QUINTOR_FAMILY(formel_m_15){
     .name = "m_15",
     .group = mathematik,
     .titles = {txt("Umformungen nach x - Variante:  a + x = b")},
-    .rows = 2,
-    .option_count = 2,
     .options = {{{"b", {}, &variante_m_15_1}, {"x", {}, &variante_m_15_2}}},
 };
 
@@ -49,14 +46,12 @@ const Variant variante_m_16_2{
     .id = "m_16_2",
     .result = x,
     .rows = ab,
-    .formula = [](const Values& v) { return v[1] - v[2]; },
+    .formula = [](const Values& v) { return v[a] - v[b]; },
 };
-const Family formel_m_16{
+QUINTOR_FAMILY(formel_m_16){
     .name = "m_16",
     .group = mathematik,
     .titles = {txt("Umformungen nach x - Variante:  a - x = b")},
-    .rows = 2,
-    .option_count = 2,
     .options = {{{"b", {}, &variante_m_16_1}, {"x", {}, &variante_m_16_2}}},
 };
 
@@ -65,14 +60,12 @@ const Variant variante_m_17_2{
     .id = "m_17_2",
     .result = x,
     .rows = ab,
-    .formula = [](const Values& v) { return v[1] * v[2]; },
+    .formula = [](const Values& v) { return v[a] * v[b]; },
 };
-const Family formel_m_17{
+QUINTOR_FAMILY(formel_m_17){
     .name = "m_17",
     .group = mathematik,
     .titles = {txt("Umformungen nach x - Variante:  x / a = b")},
-    .rows = 2,
-    .option_count = 2,
     .options = {{{"b", {}, &variante_m_17_1}, {"x", {}, &variante_m_17_2}}},
 };
 
@@ -81,14 +74,12 @@ const Variant variante_m_18_2{
     .id = "m_18_2",
     .result = x,
     .rows = abc,
-    .formula = [](const Values& v) { return (v[3] - v[2]) / v[1]; },
+    .formula = [](const Values& v) { return (v[c] - v[b]) / v[a]; },
 };
-const Family formel_m_18{
+QUINTOR_FAMILY(formel_m_18){
     .name = "m_18",
     .group = mathematik,
     .titles = {txt("Umformungen nach x - Variante:  a * x + b = c")},
-    .rows = 3,
-    .option_count = 2,
     .options = {{{"c", {}, &variante_m_18_1}, {"x", {}, &variante_m_18_2}}},
 };
 
@@ -97,14 +88,12 @@ const Variant variante_m_19_2{
     .id = "m_19_2",
     .result = x,
     .rows = abc,
-    .formula = [](const Values& v) { return (v[3] + v[2]) / v[1]; },
+    .formula = [](const Values& v) { return (v[c] + v[b]) / v[a]; },
 };
-const Family formel_m_19{
+QUINTOR_FAMILY(formel_m_19){
     .name = "m_19",
     .group = mathematik,
     .titles = {txt("Umformungen nach x - Variante:  a * x - b = c")},
-    .rows = 3,
-    .option_count = 2,
     .options = {{{"c", {}, &variante_m_19_1}, {"x", {}, &variante_m_19_2}}},
 };
 
@@ -113,14 +102,12 @@ const Variant variante_m_20_2{
     .id = "m_20_2",
     .result = x,
     .rows = abc,
-    .formula = [](const Values& v) { return (v[2] - v[3]) / v[1]; },
+    .formula = [](const Values& v) { return (v[b] - v[c]) / v[a]; },
 };
-const Family formel_m_20{
+QUINTOR_FAMILY(formel_m_20){
     .name = "m_20",
     .group = mathematik,
     .titles = {txt("Umformungen nach x - Variante:  b - a * x = c")},
-    .rows = 3,
-    .option_count = 2,
     .options = {{{"c", {}, &variante_m_20_1}, {"x", {}, &variante_m_20_2}}},
 };
 
@@ -130,14 +117,12 @@ const Variant variante_m_21_2{
     .id = "m_21_2",
     .result = x,
     .rows = ab,
-    .formula = [](const Values& v) { return v[1] / v[2]; },
+    .formula = [](const Values& v) { return v[a] / v[b]; },
 };
-const Family formel_m_21{
+QUINTOR_FAMILY(formel_m_21){
     .name = "m_21",
     .group = mathematik,
     .titles = {txt("Umformungen nach x - Variante:  a / x = b")},
-    .rows = 2,
-    .option_count = 2,
     .options = {{{"b", {}, &variante_m_21_1}, {"x", {}, &variante_m_21_2}}},
 };
 
@@ -146,14 +131,12 @@ const Variant variante_m_22_2{
     .id = "m_22_2",
     .result = x,
     .rows = abc,
-    .formula = [](const Values& v) { return v[1] / (v[3] - v[2]); },
+    .formula = [](const Values& v) { return v[a] / (v[c] - v[b]); },
 };
-const Family formel_m_22{
+QUINTOR_FAMILY(formel_m_22){
     .name = "m_22",
     .group = mathematik,
     .titles = {txt("Umformungen nach x - Variante:  a / x + b = c")},
-    .rows = 3,
-    .option_count = 2,
     .options = {{{"c", {}, &variante_m_22_1}, {"x", {}, &variante_m_22_2}}},
 };
 

@@ -7,9 +7,16 @@ namespace formulas::equations {
 using namespace wb;
 
 namespace {
-constexpr std::array<Row, 7> system_rows = {in(txt("a1 - Zahl")), in(txt("b1 - Zahl")),
-                                            in(txt("c1 - Zahl")), in(txt("a2 - Zahl")),
-                                            in(txt("b2 - Zahl")), in(txt("c2 - Zahl"))};
+constexpr Row a1 = in(txt("a1 - Zahl"));
+constexpr Row b1 = in(txt("b1 - Zahl"));
+constexpr Row c1 = in(txt("c1 - Zahl"));
+constexpr Row a2 = in(txt("a2 - Zahl"));
+constexpr Row b2 = in(txt("b2 - Zahl"));
+constexpr Row c2 = in(txt("c2 - Zahl"));
+constexpr Rows system_rows = {a1, b1, c1, a2, b2, c2};
+
+using namespace quantities;
+constexpr Row d = in(txt("d - Zahl"));
 }  // namespace
 
 const Variant variante_m_26_1{.id = "m_26_1"};
@@ -19,7 +26,7 @@ const Variant variante_m_26_2{
     .rows = system_rows,
     .formula =
         [](const Values& v) {
-          return ((v[3] * v[5]) - (v[6] * v[2])) / ((v[5] * v[1]) - (v[2] * v[4]));
+          return ((v[c1] * v[b2]) - (v[c2] * v[b1])) / ((v[b2] * v[a1]) - (v[b1] * v[a2]));
         },
 };
 const Variant variante_m_26_3{
@@ -28,15 +35,13 @@ const Variant variante_m_26_3{
     .rows = system_rows,
     .formula =
         [](const Values& v) {
-          return ((v[1] * v[6]) - (v[4] * v[3])) / ((v[1] * v[5]) - (v[4] * v[2]));
+          return ((v[a1] * v[c2]) - (v[a2] * v[c1])) / ((v[a1] * v[b2]) - (v[a2] * v[b1]));
         },
 };
-const Family formel_m_26{
+QUINTOR_FAMILY(formel_m_26){
     .name = "m_26",
     .group = mathematik,
     .titles = {txt("lineare Gleichungssysteme - Umformung nach x und y")},
-    .rows = 6,
-    .option_count = 3,
     .options = {{{"c1,c2", {}, &variante_m_26_1},
                  {"x", {}, &variante_m_26_2},
                  {"y", {}, &variante_m_26_3}}},
@@ -47,16 +52,13 @@ const Family formel_m_26{
 const Variant variante_m_27_1{
     .id = "m_27_1",
     .result = result(txt("D - Determinante")),
-    .rows = {in(txt("a - Zahl")), in(txt("b - Zahl")), in(txt("c - Zahl")), in(txt("d - Zahl")),
-             no_row, note("Berechnung: D = (a * d) - (b * c)")},
-    .formula = [](const Values& v) { return (v[1] * v[4]) - (v[2] * v[3]); },
+    .rows = {a, b, c, d, no_row, note("Berechnung: D = (a * d) - (b * c)")},
+    .formula = [](const Values& v) { return (v[a] * v[d]) - (v[b] * v[c]); },
 };
-const Family formel_m_27{
+QUINTOR_FAMILY(formel_m_27){
     .name = "m_27",
     .group = mathematik,
     .titles = {txt("lineare Gleichungssysteme - Determinante")},
-    .rows = 4,
-    .option_count = 1,
     .options = {{{"D", {}, &variante_m_27_1}}},
 };
 

@@ -9,32 +9,31 @@ namespace formulas::equations {
 using namespace wb;
 
 namespace {
-constexpr std::array<Row, 7> abc = {in(txt("a - Zahl")), in(txt("b - Zahl")), in(txt("c - Zahl"))};
+using namespace quantities;
+constexpr Rows abc = {a, b, c};
 
-double discriminant(const Values& v) { return (v[2] * v[2]) - ((v[1] * 4.0) * v[3]); }
+double discriminant(const Values& v) { return (v[b] * v[b]) - ((v[a] * 4.0) * v[c]); }
 }  // namespace
 
 const Variant variante_m_23_1{.id = "m_23_1"};
 const Variant variante_m_23_2{
     .id = "m_23_2",
     .result = result(txt("x1 - gesuchte Variable")),
-    .rows = {in(txt("a - Zahl"))},
-    .formula = [](const Values& v) { return std::sqrt(v[1]); },
+    .rows = {a},
+    .formula = [](const Values& v) { return std::sqrt(v[a]); },
 };
 // Only the sign bit is inverted: a = 0 gives -0 (shown 0,00), the -nan of a negative a
 // becomes nan.
 const Variant variante_m_23_3{
     .id = "m_23_3",
     .result = result(txt("x2 - gesuchte Variable")),
-    .rows = {in(txt("a - Zahl"))},
-    .formula = [](const Values& v) { return -std::sqrt(v[1]); },
+    .rows = {a},
+    .formula = [](const Values& v) { return -std::sqrt(v[a]); },
 };
-const Family formel_m_23{
+QUINTOR_FAMILY(formel_m_23){
     .name = "m_23",
     .group = mathematik,
     .titles = {txt("Umformungen nach x - Variante:  x² = a")},
-    .rows = 1,
-    .option_count = 3,
     .options = {{{"a", {}, &variante_m_23_1},
                  {"x1", {}, &variante_m_23_2},
                  {"x2", {}, &variante_m_23_3}}},
@@ -46,21 +45,19 @@ const Variant variante_m_24_2{
     .id = "m_24_2",
     .result = result(txt("x1 - gesuchte Variable")),
     .rows = abc,
-    .formula = [](const Values& v) { return (std::sqrt(discriminant(v)) - v[2]) / (v[1] * 2.0); },
+    .formula = [](const Values& v) { return (std::sqrt(discriminant(v)) - v[b]) / (v[a] * 2.0); },
 };
 const Variant variante_m_24_3{
     .id = "m_24_3",
     .result = result(txt("x2 - gesuchte Variable")),
     .rows = abc,
     .formula =
-        [](const Values& v) { return ((-v[2]) - std::sqrt(discriminant(v))) / (v[1] * 2.0); },
+        [](const Values& v) { return ((-v[b]) - std::sqrt(discriminant(v))) / (v[a] * 2.0); },
 };
-const Family formel_m_24{
+QUINTOR_FAMILY(formel_m_24){
     .name = "m_24",
     .group = mathematik,
     .titles = {txt("quadratische Gleichungen nach x: a * x² + b * x + c = 0")},
-    .rows = 3,
-    .option_count = 3,
     .options = {{{"0", {}, &variante_m_24_1},
                  {"x1", {}, &variante_m_24_2},
                  {"x2", {}, &variante_m_24_3}}},
@@ -72,12 +69,10 @@ const Variant variante_m_25_1{
     .rows = abc,
     .formula = discriminant,
 };
-const Family formel_m_25{
+QUINTOR_FAMILY(formel_m_25){
     .name = "m_25",
     .group = mathematik,
     .titles = {txt("quadratische Gleichungen - Diskriminante")},
-    .rows = 3,
-    .option_count = 1,
     .options = {{{"D", {}, &variante_m_25_1}}},
 };
 

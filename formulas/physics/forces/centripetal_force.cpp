@@ -21,32 +21,30 @@ const Variant variante_p_3_1{
     .id = "p_3_1",
     .result = force,
     .rows = {mass, speed, radius},
-    .formula = [](const Values& v) { return ((v[2] * v[2]) / v[3]) * v[1]; },
+    .formula = [](const Values& v) { return ((v[speed] * v[speed]) / v[radius]) * v[mass]; },
 };
 const Variant variante_p_3_2{
     .id = "p_3_2",
     .result = mass,
     .rows = {force, radius, speed},
-    .formula = [](const Values& v) { return (v[1] * v[2]) / (v[3] * v[3]); },
+    .formula = [](const Values& v) { return (v[force] * v[radius]) / (v[speed] * v[speed]); },
 };
 const Variant variante_p_3_3{
     .id = "p_3_3",
     .result = speed,
     .rows = {force, radius, mass},
-    .formula = [](const Values& v) { return std::sqrt((v[1] * v[2]) / v[3]); },
+    .formula = [](const Values& v) { return std::sqrt((v[force] * v[radius]) / v[mass]); },
 };
 const Variant variante_p_3_4{
     .id = "p_3_4",
     .result = radius,
     .rows = {mass, speed, force},
-    .formula = [](const Values& v) { return ((v[2] * v[2]) * v[1]) / v[3]; },
+    .formula = [](const Values& v) { return ((v[speed] * v[speed]) * v[mass]) / v[force]; },
 };
-const Family formel_p_3{
+QUINTOR_FAMILY(formel_p_3){
     .name = "p_3",
     .group = physik,
     .titles = {txt("Mechanik - Kraft - Radialkraft (Bahngeschwindigkeit)")},
-    .rows = 3,
-    .option_count = 4,
     .options = {{{"Fr", {}, &variante_p_3_1},
                  {"m", {}, &variante_p_3_2},
                  {"v", {}, &variante_p_3_3},
@@ -58,32 +56,30 @@ const Variant variante_p_4_1{
     .id = "p_4_1",
     .result = force,
     .rows = {mass, angular_velocity, radius},
-    .formula = [](const Values& v) { return ((v[2] * v[2]) * v[1]) * v[3]; },
+    .formula = [](const Values& v) { return ((v[angular_velocity] * v[angular_velocity]) * v[mass]) * v[radius]; },
 };
 const Variant variante_p_4_2{
     .id = "p_4_2",
     .result = mass,
     .rows = {force, angular_velocity, radius},
-    .formula = [](const Values& v) { return v[1] / ((v[2] * v[2]) * v[3]); },
+    .formula = [](const Values& v) { return v[force] / ((v[angular_velocity] * v[angular_velocity]) * v[radius]); },
 };
 const Variant variante_p_4_3{
     .id = "p_4_3",
     .result = angular_velocity,
     .rows = {force, mass, radius},
-    .formula = [](const Values& v) { return std::sqrt(v[1] / (v[2] * v[3])); },
+    .formula = [](const Values& v) { return std::sqrt(v[force] / (v[mass] * v[radius])); },
 };
 const Variant variante_p_4_4{
     .id = "p_4_4",
     .result = radius,
     .rows = {force, angular_velocity, mass},
-    .formula = [](const Values& v) { return v[1] / ((v[2] * v[2]) * v[3]); },
+    .formula = [](const Values& v) { return v[force] / ((v[angular_velocity] * v[angular_velocity]) * v[mass]); },
 };
-const Family formel_p_4{
+QUINTOR_FAMILY(formel_p_4){
     .name = "p_4",
     .group = physik,
     .titles = {txt("Mechanik - Kraft - Radialkraft (Winkelgeschwindigkeit)")},
-    .rows = 3,
-    .option_count = 4,
     .options = {{{"Fr", {}, &variante_p_4_1},
                  {"m", {}, &variante_p_4_2},
                  {"w", "10.Symbol.CharSet=2", &variante_p_4_3},

@@ -15,9 +15,6 @@ constexpr Row force_1 = in(txt("F1 - Kraft 1"), txt(" ( N )"));
 constexpr Row force_2 = in(txt("F2 - Kraft 2"), txt(" ( N )"));
 constexpr Row arm_1 = in(txt("l1 - Hebelarm 1"), txt(" ( m )"));
 constexpr Row arm_2 = in(txt("l2 - Hebelarm 2"), txt(" ( m )"));
-
-// Both lever variants: row 1 times row 2, divided by row 3.
-double lever(const Values& v) { return v[1] * v[2] / v[3]; }
 }  // namespace
 
 // Pulley: F = G / n, through the reciprocal of n (n = 0 in option 2 gives 0, not inf).
@@ -25,26 +22,24 @@ const Variant variante_p_9_1{
     .id = "p_9_1",
     .result = pull,
     .rows = {weight, ropes},
-    .formula = [](const Values& v) { return 1 / v[2] * v[1]; },
+    .formula = [](const Values& v) { return 1 / v[ropes] * v[weight]; },
 };
 const Variant variante_p_9_2{
     .id = "p_9_2",
     .result = weight,
     .rows = {pull, ropes},
-    .formula = [](const Values& v) { return v[1] / (1 / v[2]); },
+    .formula = [](const Values& v) { return v[pull] / (1 / v[ropes]); },
 };
 const Variant variante_p_9_3{
     .id = "p_9_3",
     .result = ropes,
     .rows = {pull, weight},
-    .formula = [](const Values& v) { return v[2] / v[1]; },
+    .formula = [](const Values& v) { return v[weight] / v[pull]; },
 };
-const Family formel_p_9{
+QUINTOR_FAMILY(formel_p_9){
     .name = "p_9",
     .group = physik,
     .titles = {txt("Mechanik - Kraftumformung - Flaschenzug")},
-    .rows = 2,
-    .option_count = 3,
     .options = {{{"F", {}, &variante_p_9_1}, {"G", {}, &variante_p_9_2}, {"n", {}, &variante_p_9_3}}},
 };
 
@@ -54,20 +49,18 @@ const Variant variante_p_10_2{
     .id = "p_10_2",
     .result = force_1,
     .rows = {force_2, arm_2, arm_1},
-    .formula = lever,
+    .formula = [](const Values& v) { return v[force_2] * v[arm_2] / v[arm_1]; },
 };
 const Variant variante_p_10_3{
     .id = "p_10_3",
     .result = arm_1,
     .rows = {force_2, arm_2, force_1},
-    .formula = lever,
+    .formula = [](const Values& v) { return v[force_2] * v[arm_2] / v[force_1]; },
 };
-const Family formel_p_10{
+QUINTOR_FAMILY(formel_p_10){
     .name = "p_10",
     .group = physik,
     .titles = {txt("Mechanik - Kraftumformung - Hebel")},
-    .rows = 3,
-    .option_count = 3,
     .options = {{{"", {}, &variante_p_10_1}, {"F1", {}, &variante_p_10_2}, {"l1", {}, &variante_p_10_3}}},
 };
 

@@ -22,26 +22,24 @@ const Variant variante_p_5_1{
     .id = "p_5_1",
     .result = spring_force,
     .rows = {spring_constant, extension},
-    .formula = [](const Values& v) { return v[1] * v[2]; },
+    .formula = [](const Values& v) { return v[spring_constant] * v[extension]; },
 };
 const Variant variante_p_5_2{
     .id = "p_5_2",
     .result = spring_constant,
     .rows = {spring_force, extension},
-    .formula = [](const Values& v) { return v[1] / v[2]; },
+    .formula = [](const Values& v) { return v[spring_force] / v[extension]; },
 };
 const Variant variante_p_5_3{
     .id = "p_5_3",
     .result = extension,
     .rows = {spring_force, spring_constant},
-    .formula = [](const Values& v) { return v[1] / v[2]; },
+    .formula = [](const Values& v) { return v[spring_force] / v[spring_constant]; },
 };
-const Family formel_p_5{
+QUINTOR_FAMILY(formel_p_5){
     .name = "p_5",
     .group = physik,
     .titles = {txt("Mechanik - Kraft - Federspannkraft")},
-    .rows = 2,
-    .option_count = 3,
     .options = {{{"Fs", {}, &variante_p_5_1}, {"D", {}, &variante_p_5_2}, {"s", {}, &variante_p_5_3}}},
 };
 
@@ -50,26 +48,24 @@ const Variant variante_p_6_1{
     .id = "p_6_1",
     .result = buoyant_force,
     .rows = {density, volume, g_row},
-    .formula = [](const Values& v) { return (v[1] * v[2]) * v[3]; },
+    .formula = [](const Values& v) { return (v[density] * v[volume]) * v[g_row]; },
 };
 const Variant variante_p_6_2{
     .id = "p_6_2",
     .result = density,
     .rows = {buoyant_force, volume, g_row},
-    .formula = [](const Values& v) { return v[1] / (v[2] * v[3]); },
+    .formula = [](const Values& v) { return v[buoyant_force] / (v[volume] * v[g_row]); },
 };
 const Variant variante_p_6_3{
     .id = "p_6_3",
     .result = volume,
     .rows = {buoyant_force, density, g_row},
-    .formula = [](const Values& v) { return v[1] / (v[2] * v[3]); },
+    .formula = [](const Values& v) { return v[buoyant_force] / (v[density] * v[g_row]); },
 };
-const Family formel_p_6{
+QUINTOR_FAMILY(formel_p_6){
     .name = "p_6",
     .group = physik,
     .titles = {txt("Mechanik - Kraft - Auftriebskraft")},
-    .rows = 3,
-    .option_count = 3,
     .options = {{{"Fa", {}, &variante_p_6_1},
                  {"r", "10.Symbol.CharSet=2", &variante_p_6_2},
                  {"V", {}, &variante_p_6_3}}},

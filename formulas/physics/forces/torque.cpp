@@ -16,26 +16,24 @@ const Variant variante_p_8_1{
     .id = "p_8_1",
     .result = torque,
     .rows = {lever_arm, force},
-    .formula = [](const Values& v) { return v[1] * v[2]; },
+    .formula = [](const Values& v) { return v[lever_arm] * v[force]; },
 };
 const Variant variante_p_8_2{
     .id = "p_8_2",
     .result = lever_arm,
     .rows = {torque, force},
-    .formula = [](const Values& v) { return v[1] / v[2]; },
+    .formula = [](const Values& v) { return v[torque] / v[force]; },
 };
 const Variant variante_p_8_3{
     .id = "p_8_3",
     .result = force,
     .rows = {torque, lever_arm},
-    .formula = [](const Values& v) { return v[1] / v[2]; },
+    .formula = [](const Values& v) { return v[torque] / v[lever_arm]; },
 };
-const Family formel_p_8{
+QUINTOR_FAMILY(formel_p_8){
     .name = "p_8",
     .group = physik,
     .titles = {txt("Mechanik - Drehmoment")},
-    .rows = 2,
-    .option_count = 3,
     .options = {{{"M", {}, &variante_p_8_1}, {"l", {}, &variante_p_8_2}, {"F", {}, &variante_p_8_3}}},
 };
 

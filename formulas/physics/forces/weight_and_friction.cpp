@@ -19,20 +19,18 @@ const Variant variante_p_1_1{
     .id = "p_1_1",
     .result = weight,
     .rows = {mass, g_row},
-    .formula = [](const Values& v) { return v[2] * v[1]; },
+    .formula = [](const Values& v) { return v[g_row] * v[mass]; },
 };
 const Variant variante_p_1_2{
     .id = "p_1_2",
     .result = mass,
     .rows = {weight, g_row},
-    .formula = [](const Values& v) { return v[1] / v[2]; },
+    .formula = [](const Values& v) { return v[weight] / v[g_row]; },
 };
-const Family formel_p_1{
+QUINTOR_FAMILY(formel_p_1){
     .name = "p_1",
     .group = physik,
     .titles = {txt("Mechanik - Kraft - Gewichtskraft")},
-    .rows = 2,
-    .option_count = 2,
     .options = {{{"Fg", {}, &variante_p_1_1}, {"m", {}, &variante_p_1_2}}},
 };
 
@@ -41,26 +39,24 @@ const Variant variante_p_2_1{
     .id = "p_2_1",
     .result = friction,
     .rows = {coefficient, normal_force},
-    .formula = [](const Values& v) { return v[1] * v[2]; },
+    .formula = [](const Values& v) { return v[coefficient] * v[normal_force]; },
 };
 const Variant variante_p_2_2{
     .id = "p_2_2",
     .result = normal_force,
     .rows = {friction, coefficient},
-    .formula = [](const Values& v) { return v[1] / v[2]; },
+    .formula = [](const Values& v) { return v[friction] / v[coefficient]; },
 };
 const Variant variante_p_2_3{
     .id = "p_2_3",
     .result = coefficient,
     .rows = {friction, normal_force},
-    .formula = [](const Values& v) { return v[1] / v[2]; },
+    .formula = [](const Values& v) { return v[friction] / v[normal_force]; },
 };
-const Family formel_p_2{
+QUINTOR_FAMILY(formel_p_2){
     .name = "p_2",
     .group = physik,
     .titles = {txt("Mechanik - Kraft - Reibungskraft")},
-    .rows = 2,
-    .option_count = 3,
     // "µ" is a letter of the buttons' own font.
     .options = {{{"Fr", {}, &variante_p_2_1}, {"Fn", {}, &variante_p_2_2}, {"µ", {}, &variante_p_2_3}}},
 };

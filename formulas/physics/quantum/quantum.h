@@ -3,7 +3,7 @@
 
 #include "catalogue/catalogue.h"
 #include "workbench/family.h"
-#include "workbench/workbench.h"
+#include "workbench/runner.h"
 
 namespace formulas::quantum {
 

@@ -16,13 +16,13 @@ const Variant variante_p_197_1{
     .id = "p_197_1",
     .result = relative_mass,
     .rows = {atom_mass, u_row},
-    .formula = [](const Values& v) { return v[1] / v[2]; },
+    .formula = [](const Values& v) { return v[atom_mass] / v[u_row]; },
 };
 const Variant variante_p_197_2{
     .id = "p_197_2",
     .result = atom_mass,
     .rows = {relative_mass, u_row},
-    .formula = [](const Values& v) { return v[2] * v[1]; },
+    .formula = [](const Values& v) { return v[u_row] * v[relative_mass]; },
 };
 
 }  // namespace formulas::quantum

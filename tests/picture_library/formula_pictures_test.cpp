@@ -1,10 +1,10 @@
-// Every formula id that a built family can show has its picture in the picture library.
+// Every formula id that an enrolled family can show has its picture in the picture library.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "formulas/all_families.h"
+#include "workbench/family.h"
 #include "picture_library/dll_qv.h"
 
 namespace {
@@ -14,10 +14,10 @@ std::set<std::string> shown_ids() {
   auto add_variant = [&](const wb::Variant* v) {
     if (v) ids.insert(std::string(v->id));
   };
-  for (const wb::Family* f : formulas::all_families()) {
+  for (const wb::Family* f : wb::enrolled_families()) {
     if (f->hooks && f->hooks->entry) ids.insert(std::string(f->name));  // a procedure of its own shows its stem
     if (f->hooks) add_variant(f->hooks->unsought);
-    for (int k = 0; k < f->option_count; ++k) {
+    for (int k = 0; k < f->option_buttons(); ++k) {
       add_variant(f->options[static_cast<std::size_t>(k)].variant);
       if (!f->options[static_cast<std::size_t>(k)].picture.empty())
         ids.insert(std::string(f->options[static_cast<std::size_t>(k)].picture));
