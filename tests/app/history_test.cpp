@@ -189,10 +189,10 @@ TEST_P(DamagedHistory, KeepsTheProgramWorking) {
   EXPECT_EQ(form.workbench().formula_title, percent);
   for (int i = 0; i < 25 && form.cb_zurueck->enabled(); ++i) form.history_back();
   for (int i = 0; i < 25 && form.cb_vor->enabled(); ++i) form.history_forward();
-  const int group = form.workbench().subject_group;
-  const int option = form.workbench().sought_quantity;
-  (void)group;
-  (void)option;
+  // Whatever the file held, the steps leave a formula the program can run.
+  EXPECT_TRUE(wb::is_subject(form.workbench().subject_group)) << form.workbench().subject_group;
+  EXPECT_GE(form.workbench().sought_quantity, 1);
+  EXPECT_LE(form.workbench().sought_quantity, wb::option_count);
   form.subject_list(app::physik).select(0);
   form.select_formula(app::physik);
   EXPECT_EQ(form.workbench().subject_group, 2);

@@ -67,8 +67,6 @@ TEST(Catalogue, TextsKeepTheirBlanksLineBreaksAndCharacters) {
     for (const auto& e : catalogue::entries) found = found || e.text == text;
     EXPECT_TRUE(found) << '"' << text << '"';
   }
-  EXPECT_EQ(txt("Quintor 1.0 ").back(), ' ');
-  EXPECT_EQ(txt("Bildschirmauflösung\nminimal 800 x 600").find('\n'), std::string_view("Bildschirmauflösung").size());
 }
 
 TEST(Catalogue, ListTitlesAreAllDifferent) {

@@ -40,19 +40,23 @@ struct Label final : Control, wb::MaskLabel {
 };
 
 struct Box final : Control, wb::MaskBox {
+  explicit Box(const Box** focus = nullptr) : focus(focus) {}
   void set_text(std::string_view t) override;
   const std::string& text() const override { return text_; }
   bool read_only() const override { return read_only_; }
   void set_read_only(bool r) override { read_only_ = r; }
   int limit() const override { return limit_; }
   void set_limit(int characters) override { limit_ = characters; }
-  void set_focus() override { focused = true; }
+  // One box of the mask has the focus.
+  void set_focus() override {
+    if (focus != nullptr) *focus = this;
+  }
   void caret_to_end() override {}
 
   std::string text_;
   bool read_only_ = false;
   int limit_ = 0;
-  bool focused = false;
+  const Box** focus;
 };
 
 struct Icon final : Control, wb::MaskIcon {
@@ -105,8 +109,11 @@ class MemoryMask {
 
   const wb::Mask& mask() const { return mask_; }
 
+  // The box that has the focus; none before the first formula.
+  const Box* focused = nullptr;
   std::array<Label, wb::row_count> labels;
-  std::array<Box, wb::row_count> boxes;
+  std::array<Box, wb::row_count> boxes{Box(&focused), Box(&focused), Box(&focused), Box(&focused),
+                                      Box(&focused), Box(&focused), Box(&focused)};
   std::array<Icon, wb::row_count> icons;
   std::array<Label, wb::row_count> symbols{Label(true), Label(true), Label(true), Label(true),
                                           Label(true), Label(true), Label(true)};

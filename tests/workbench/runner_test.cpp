@@ -155,7 +155,7 @@ TEST_F(RunnerTest, FirstRunShowsEmptyRowsCaptionedOptionsAndPicture) {
   EXPECT_EQ(host.pauses.size(), 15u);
   EXPECT_EQ(host.plays, 1);
   EXPECT_EQ(host.stops, 1);
-  EXPECT_TRUE(bench.controls.boxes[0].focused);
+  EXPECT_EQ(bench.controls.focused, &bench.controls.boxes[0]);
 }
 
 TEST_F(RunnerTest, CountsOfRowsAndOptionsComeFromTheData) {
@@ -177,6 +177,7 @@ TEST_F(RunnerTest, RecomputesWhileTypingAndCutsDecimals) {
   EXPECT_EQ(m.box(2).text(), "2,25");
   EXPECT_EQ(result_text(), "3,75");
   EXPECT_EQ(m.icon(2).icon(), icon_tick);
+  EXPECT_EQ(bench.controls.focused, &bench.controls.boxes[1]) << "the changed box keeps the focus";
 
   // The exponent survives the cut: only the digits after the comma are shortened.
   bench.clear(2);
