@@ -1,0 +1,16 @@
+#pragma once
+// Variants of the circular cylinder that other solids offer as options of their own: the
+// diameter and the radius (cones, spheres) and the lateral area solved for Am, r and h
+// (spherical zones and segments). Each keeps its own picture, labels and formula there.
+
+#include "workbench/family.h"
+
+namespace formulas::cylinders_cones {
+
+extern const wb::Variant variante_kreiszylinder_durchmesser_radius_1;  // d from r
+extern const wb::Variant variante_kreiszylinder_durchmesser_radius_2;  // r from d
+extern const wb::Variant variante_m_139_1;                             // Am from r and h
+extern const wb::Variant variante_m_139_2;                             // r from Am and h
+extern const wb::Variant variante_m_139_3;                             // h from Am and r
+
+}  // namespace formulas::cylinders_cones
