@@ -35,6 +35,7 @@ struct VariantLayout {
   std::vector<std::string> rows;
   std::string result;
   std::vector<Note> notes{};
+  bool figure = false;  // the picture option: the general picture without any row
 };
 
 struct FamilyLayout {
@@ -46,6 +47,8 @@ struct FamilyLayout {
 inline std::ostream& operator<<(std::ostream& os, const FamilyLayout& f) { return os << f.title; }
 
 inline VariantLayout equation(int option, const std::string& picture) { return {option, picture, {}, {}}; }
+// The picture option ("Bild"): the family's figure, every row and the result row hidden.
+inline VariantLayout figure(int option, const std::string& picture) { return {option, picture, {}, {}, {}, true}; }
 
 class Layout : public FormulaFixture, public ::testing::WithParamInterface<FamilyLayout> {
  protected:
@@ -77,6 +80,17 @@ class Layout : public FormulaFixture, public ::testing::WithParamInterface<Famil
   void expect_variant(const VariantLayout& v) {
     SCOPED_TRACE("option " + std::to_string(v.option) + " " + v.picture);
     EXPECT_EQ(workbench().picture_id, v.picture);
+    if (v.figure) {
+      for (int k = 1; k <= wb::row_count; ++k) {
+        EXPECT_FALSE(mask().label(k).shown()) << "row " << k;
+        EXPECT_FALSE(mask().box(k).shown()) << "row " << k;
+        EXPECT_FALSE(mask().icon(k).shown()) << "row " << k;
+        EXPECT_FALSE(mask().symbol(k).shown()) << "row " << k;
+      }
+      EXPECT_FALSE(mask().label_ergebnis_2->shown());
+      EXPECT_FALSE(mask().textb_ergebnis->shown());
+      return;
+    }
     if (v.rows.empty() && v.result.empty()) {
       EXPECT_TRUE(mask().label(1).shown());
       EXPECT_EQ(mask().label(1).text(), "Berechnung nur nach Umformung ! ");
