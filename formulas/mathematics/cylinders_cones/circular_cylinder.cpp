@@ -9,19 +9,6 @@ namespace formulas::cylinders_cones {
 using namespace wb;
 using namespace quantities;
 
-// d = 2 · r and r = d / 2; the circle's radius and diameter show the same pictures.
-const Variant variante_kreiszylinder_durchmesser_radius_1{
-    .id = "m_89_1",
-    .result = diameter,
-    .rows = {radius},
-    .formula = [](const Values& v) { return v[radius] * 2.0; },
-};
-const Variant variante_kreiszylinder_durchmesser_radius_2{
-    .id = "m_89_2",
-    .result = radius,
-    .rows = {diameter},
-    .formula = [](const Values& v) { return v[diameter] * 0.5; },
-};
 // The entry has no number of its own; its general picture is m_138_bild.
 QUINTOR_FAMILY(formel_kreiszylinder_durchmesser_radius){
     .name = "m_138",
