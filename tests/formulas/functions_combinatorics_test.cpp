@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{combination, 1, {{1, "5"}, {2, "-2"}}, "0,02"},
         FormulaCase{combination, 1, {{1, "5"}, {2, "-2"}}, "0,0238", 2, 4},
         FormulaCase{combination, 1, {{1, "-3"}, {2, "-5"}}, "0,50"},
+        FormulaCase{combination, 1, {{1, "-1e999"}, {2, "-1e999"}}, "1,00", 2, 2, {}, "(n - k)! of not-a-number is 1"},
         FormulaCase{combination_rep, 1, {{1, "5"}, {2, "3"}}, "35,00"},
         FormulaCase{combination_rep, 1, {{1, "5"}, {2, "5"}}, "126,00"},
         FormulaCase{combination_rep, 1, {{1, "3"}, {2, "5"}}, "", 2, 2, {}, "k > n refused with repetition too"},
