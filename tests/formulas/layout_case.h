@@ -84,26 +84,19 @@ class Layout : public FormulaFixture, public ::testing::WithParamInterface<Famil
   void expect_variant(const VariantLayout& v) {
     SCOPED_TRACE("option " + std::to_string(v.option) + " " + v.picture);
     EXPECT_EQ(workbench().picture_id, v.picture);
-    if (v.general_picture) {
-      for (int k = 1; k <= wb::row_count; ++k) {
-        EXPECT_FALSE(mask().label(k).shown()) << "row " << k;
-        EXPECT_FALSE(mask().box(k).shown()) << "row " << k;
-        EXPECT_FALSE(mask().icon(k).shown()) << "row " << k;
-        EXPECT_FALSE(mask().symbol(k).shown()) << "row " << k;
+    // The general picture shows no row at all; an equation alone shows its first label and
+    // its notes.
+    if (v.general_picture || (v.rows.empty() && v.result.empty())) {
+      const bool equation = !v.general_picture;
+      if (equation) {
+        EXPECT_TRUE(mask().label(1).shown());
+        EXPECT_EQ(mask().label(1).text(), "Berechnung nur nach Umformung ! ");
       }
-      EXPECT_FALSE(mask().label_ergebnis_2->shown());
-      EXPECT_FALSE(mask().label_symbol_ergebnis->shown());
-      EXPECT_FALSE(mask().textb_ergebnis->shown());
-      return;
-    }
-    if (v.rows.empty() && v.result.empty()) {
-      EXPECT_TRUE(mask().label(1).shown());
-      EXPECT_EQ(mask().label(1).text(), "Berechnung nur nach Umformung ! ");
       for (int k = 1; k <= wb::row_count; ++k) {
         const Note* note = nullptr;
         for (const Note& n : v.notes)
           if (n.row == k) note = &n;
-        EXPECT_EQ(mask().label(k).shown(), k == 1 || note != nullptr) << "row " << k;
+        EXPECT_EQ(mask().label(k).shown(), equation && (k == 1 || note != nullptr)) << "row " << k;
         if (note != nullptr) {
           EXPECT_EQ(mask().label(k).text(), note->text) << "row " << k;
         }
