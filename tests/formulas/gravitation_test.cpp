@@ -1,5 +1,5 @@
 // Gravitation: field strength, work in the homogeneous field, orbital and escape velocity.
-#include "tests/formulas/formula_case.h"
+#include "tests/formulas/constant_row_case.h"
 
 namespace formula_tests {
 namespace {
@@ -74,46 +74,22 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{escape, 3, {{2, "1"}, {3, "0"}}, "inf"},
         FormulaCase{escape, 1, {{2, "1"}, {3, "-4"}}, "-nan"}));
 
-// G and g stand read-only in their row with the tick before anything is typed, and move with
-// the option; every other shown row is a writable input with the cross.
-struct ConstantRow {
-  const char* title;
-  int option;
-  int row;
-  std::string text;
-};
+// G and g stand read-only in their row and move with the option.
+class GravitationConstant : public ConstantRowFixture, public ::testing::WithParamInterface<ConstantRow> {};
 
-std::ostream& operator<<(std::ostream& os, const ConstantRow& c) {
-  return os << c.title << " / option " << c.option << " / row " << c.row;
-}
+TEST_P(GravitationConstant, IsShownReadOnlyInItsRow) { check(GetParam()); }
 
-class GravitationConstant : public FormulaFixture, public ::testing::WithParamInterface<ConstantRow> {};
-
-TEST_P(GravitationConstant, IsShownReadOnlyInItsRow) {
-  const ConstantRow& c = GetParam();
-  run("settings 0 2");
-  run("choose Physik \"" + std::string(c.title) + "\"");
-  if (c.option != 1) run("option " + std::to_string(c.option));
-  for (int k = 1; k <= wb::row_count; ++k) {
-    EXPECT_EQ(mask().box(k).shown(), k <= 3) << "row " << k;
-    if (k > 3) continue;
-    EXPECT_EQ(mask().box(k).read_only(), k == c.row) << "row " << k;
-    EXPECT_EQ(mask().icon(k).icon(), k == c.row ? wb::icon_tick : wb::icon_cross) << "row " << k;
-  }
-  EXPECT_EQ(mask().box(c.row).text(), c.text);
-  const int input = c.row == 1 ? 2 : 1;
-  run("type " + std::to_string(input) + " \"5\"");
-  EXPECT_EQ(mask().box(c.row).text(), c.text) << "the constant is never cut";
-}
+const std::string G_label = "G - Gravitationskonstante ( Nm²/ kg² )";
+const std::string g_label = "g - Fallbeschleunigung ( m/ s²)";
 
 INSTANTIATE_TEST_SUITE_P(
     Gravitation, GravitationConstant,
-    ::testing::Values(ConstantRow{field_mass, 1, 1, G_text}, ConstantRow{field_mass, 2, 3, G_text},
-                      ConstantRow{field_mass, 3, 1, G_text}, ConstantRow{work, 1, 2, g_text},
-                      ConstantRow{work, 2, 2, g_text}, ConstantRow{work, 3, 2, g_text},
-                      ConstantRow{orbital, 1, 1, G_text}, ConstantRow{orbital, 2, 3, G_text},
-                      ConstantRow{orbital, 3, 1, G_text}, ConstantRow{escape, 1, 1, G_text},
-                      ConstantRow{escape, 2, 3, G_text}, ConstantRow{escape, 3, 1, G_text}));
+    ::testing::Values(ConstantRow{field_mass, 1, 1, G_text, G_label}, ConstantRow{field_mass, 2, 3, G_text, G_label},
+                      ConstantRow{field_mass, 3, 1, G_text, G_label}, ConstantRow{work, 1, 2, g_text, g_label},
+                      ConstantRow{work, 2, 2, g_text, g_label}, ConstantRow{work, 3, 2, g_text, g_label},
+                      ConstantRow{orbital, 1, 1, G_text, G_label}, ConstantRow{orbital, 2, 3, G_text, G_label},
+                      ConstantRow{orbital, 3, 1, G_text, G_label}, ConstantRow{escape, 1, 1, G_text, G_label},
+                      ConstantRow{escape, 2, 3, G_text, G_label}, ConstantRow{escape, 3, 1, G_text, G_label}));
 
 // The field strength of option 1 keeps its labels, with no unit, while the user types, and an
 // option change starts afresh with empty boxes.

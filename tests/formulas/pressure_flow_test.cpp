@@ -1,6 +1,6 @@
 // Pressure and flow: pressure, gravitational and hydrostatic pressure, hydraulic systems, the
 // continuity equation, Stokes' law, the drag of a body and the mean flow velocity in a pipe.
-#include "tests/formulas/formula_case.h"
+#include "tests/formulas/constant_row_case.h"
 
 namespace formula_tests {
 namespace {
@@ -122,36 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{pipe, 3, {{1, "12,5"}, {2, "0,001"}, {3, "10"}, {4, "0"}}, "inf", 3, 2},
         FormulaCase{pipe, 4, {{1, "0,1"}, {2, "0,001"}, {3, "-100"}, {4, "0"}}, "-inf", 3, 2}));
 
-// A read-only constant row: its text, the tick before anything is typed, its label; it moves
-// with the option while the other shown rows stay writable and empty.
-struct ConstantRow {
-  const char* title;
-  int option;
-  int row;
-  std::string text;
-  std::string label;
-};
+class PressureFlowConstant : public ConstantRowFixture, public ::testing::WithParamInterface<ConstantRow> {};
 
-std::ostream& operator<<(std::ostream& os, const ConstantRow& c) {
-  return os << c.title << " / option " << c.option << " / row " << c.row;
-}
-
-class PressureFlowConstant : public FormulaFixture, public ::testing::WithParamInterface<ConstantRow> {};
-
-TEST_P(PressureFlowConstant, IsShownReadOnlyInItsRow) {
-  const ConstantRow& c = GetParam();
-  run("settings 0 2");
-  run("choose Physik \"" + std::string(c.title) + "\"");
-  if (c.option != 1) run("option " + std::to_string(c.option));
-  for (int k = 1; k <= wb::row_count; ++k) {
-    if (!mask().box(k).shown()) continue;
-    EXPECT_EQ(mask().box(k).read_only(), k == c.row) << "row " << k;
-    EXPECT_EQ(mask().icon(k).icon(), k == c.row ? wb::icon_tick : wb::icon_cross) << "row " << k;
-  }
-  EXPECT_EQ(mask().box(c.row).text(), c.text);
-  EXPECT_EQ(mask().label(c.row).text(), c.label);
-  EXPECT_EQ(mask().textb_ergebnis->text(), "");
-}
+TEST_P(PressureFlowConstant, IsShownReadOnlyInItsRow) { check(GetParam()); }
 
 const std::string g_label = "g - Fallbeschleunigung ( m/ s²)";
 
