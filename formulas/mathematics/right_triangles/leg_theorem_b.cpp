@@ -2,17 +2,14 @@
 // hypotenuse c that belongs to b.
 #include <cmath>
 
-#include "catalogue/catalogue.h"
-#include "workbench/family.h"
+#include "formulas/mathematics/right_triangles/right_triangle_rows.h"
 
 namespace formulas::right_triangles {
 
 using namespace wb;
+using namespace quantities;
 
 namespace {
-constexpr Row leg_b = in(txt("b - Kathete"), txt(" ( cm )"));
-constexpr Row hypotenuse = in(txt("c - Hypothenuse"), txt(" ( cm )"));
-constexpr Row segment_q = in(txt("q - Hypothenusenabschnitt"), txt(" ( cm )"));
 // The square of b: the program writes its exponent behind the unit.
 constexpr Row leg_b_squared = result(txt("b - Kathete"), " ( cm )²");
 }  // namespace
@@ -49,8 +46,7 @@ QUINTOR_FAMILY(formel_m_60){
                  {"b", {}, &variante_m_60_2},
                  {"q", {}, &variante_m_60_3},
                  {"b²", {}, &variante_m_60_4},
-                 // The general picture of the right triangle, shared with the other families here.
-                 {txt("Bild"), {}, nullptr, "m_55_bild"}}},
+                 right_triangle_picture}},
 };
 
 }  // namespace formulas::right_triangles

@@ -2,19 +2,18 @@
 // tan = a / b, each solved for the angle (in degrees), its numerator and its denominator.
 #include <cmath>
 
-#include "catalogue/catalogue.h"
+#include "formulas/mathematics/right_triangles/right_triangle_rows.h"
 #include "workbench/constants.h"
-#include "workbench/family.h"
 #include "workbench/numeric.h"
 
 namespace formulas::right_triangles {
 
 using namespace wb;
+using quantities::hypotenuse;
 
 namespace {
 constexpr Row opposite = in(txt("a - Gegenkathete"), txt(" ( cm )"));
 constexpr Row adjacent = in(txt("b - Ankathete"), txt(" ( cm )"));
-constexpr Row hypotenuse = in(txt("c - Hypothenuse"), txt(" ( cm )"));
 // "a" is alpha in the Symbol font.
 constexpr Row alpha = in_symbol("a", txt(" - Winkel"), txt(" ( ° Grad )"));
 
