@@ -18,19 +18,19 @@ const Variant variante_m_126_1{
     .id = "m_126_1",
     .result = lateral_area,
     .rows = {edge, face_height},
-    .formula = [](const Values& v) { return (v[edge] * 3.0) * v[face_height]; },
+    .formula = triangle_faces<3.0>,
 };
 const Variant variante_m_126_2{
     .id = "m_126_2",
     .result = face_height,
     .rows = {edge, lateral_area},
-    .formula = [](const Values& v) { return v[lateral_area] / (v[edge] * 3.0); },
+    .formula = triangle_face_height<3.0>,
 };
 const Variant variante_m_126_3{
     .id = "m_126_3",
     .result = edge,
     .rows = {face_height, lateral_area},
-    .formula = [](const Values& v) { return v[lateral_area] / (v[face_height] * 3.0); },
+    .formula = triangle_base_edge<3.0>,
 };
 QUINTOR_FAMILY(formel_m_126){
     .name = "m_126",

@@ -26,6 +26,24 @@ inline constexpr wb::Rows edges_height = {lower_edge, upper_edge, height};
 // The last option of every family: the solid's general picture.
 constexpr wb::Option figure(std::string_view picture) { return {txt("Bild"), {}, nullptr, picture}; }
 
+// The side triangles of a pyramid, Am = a · k · hs with k half their number, solved for each
+// of its three quantities.
+template <double half_faces>
+double triangle_faces(const wb::Values& v) {
+  using namespace quantities;
+  return (v[edge] * half_faces) * v[face_height];
+}
+template <double half_faces>
+double triangle_face_height(const wb::Values& v) {
+  using namespace quantities;
+  return v[lateral_area] / (v[edge] * half_faces);
+}
+template <double half_faces>
+double triangle_base_edge(const wb::Values& v) {
+  using namespace quantities;
+  return v[lateral_area] / (v[face_height] * half_faces);
+}
+
 // The side faces of a frustum: (a1 + a2) · faces / 2 · hs, the factor being half the number
 // of trapezoids.
 inline double trapezoid_faces(const wb::Values& v, double half_faces) {

@@ -18,19 +18,19 @@ const Variant variante_m_120_1{
     .id = "m_120_1",
     .result = lateral_area,
     .rows = {edge, face_height},
-    .formula = [](const Values& v) { return (v[edge] * 2.0) * v[face_height]; },
+    .formula = triangle_faces<2.0>,
 };
 const Variant variante_m_120_2{
     .id = "m_120_2",
     .result = face_height,
     .rows = {lateral_area, edge},
-    .formula = [](const Values& v) { return v[lateral_area] / (v[edge] * 2.0); },
+    .formula = triangle_face_height<2.0>,
 };
 const Variant variante_m_120_3{
     .id = "m_120_3",
     .result = edge,
     .rows = {lateral_area, face_height},
-    .formula = [](const Values& v) { return v[lateral_area] / (v[face_height] * 2.0); },
+    .formula = triangle_base_edge<2.0>,
 };
 QUINTOR_FAMILY(formel_m_120){
     .name = "m_120",
