@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{power_force, 3, {{1, "-25"}, {2, "2"}, {3, "0"}}, "-inf"},
         FormulaCase{power_force, 4, {{1, "10"}, {2, "5"}, {3, "0"}}, "inf"},
         FormulaCase{power_force, 1, {{1, "10"}, {2, "1"}, {3, "3"}}, "3,3333333333", 2, 10},
+        FormulaCase{power_force, 1, {{1, "1e+200"}, {2, "1e+200"}, {3, "1e+200"}}, "inf", 2, 2, {}, "the product first"},
         FormulaCase{power_force, 4, {{1, "-10"}, {2, "5"}, {3, "25"}}, "-2,00"}));
 
 INSTANTIATE_TEST_SUITE_P(
