@@ -71,6 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"a runner of its own, with its key filter and limit",
                {"choose Informatik \"Umrechnung - Hexadezimal zu Binär\"", "type 1 \"fg1a2b3\"",
                 "choose Informatik \"Umrechnung - Dezimal zu Hexadezimal\"", "type 1 \"-12x,5\""}},
+        Script{"picture option", {"choose Mathematik \"Planimetrie - gleichliegende Strahlenabschnitte\"", "type 1 \"2\"",
+                                  "option 4", "option 1"}},
+        Script{"validity check with a message and a hidden row",
+               {"choose Mathematik \"Funktionen - Parabel (quadratische Funktion)\"", "option 3", "type 1 \"0\"",
+                "type 1 \",5\"", "type 2 \"1\"", "type 3 \"-1\""}},
+        Script{"hook that empties its box and recomputes",
+               {"choose Mathematik \"Kombinatorik - Permutation von n Elementen\"", "type 1 \"17\"", "type 1 \"1\""}},
         Script{"decimal settings and exponent texts",
                {"settings 0 4", "choose Physik \"Mechanik - Kraft - Reibungskraft\"", "type 1 \"0,3\"",
                 "type 2 \"1e300\"", "clear 2", "type 2 \"0\"", "option 2"}}));

@@ -1,5 +1,6 @@
 // The layouts of the cylinder, hollow cylinder, cone and frustum families, and their
 // general pictures.
+#include "tests/formulas/general_picture_case.h"
 #include "tests/formulas/layout_case.h"
 
 namespace formula_tests {
@@ -61,49 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyLayout{"Kegelstumpf gerade - Volumen", {"V", "Bild"}, {{1, "m_154_1", {r1, r2, h, pi}, V, {{5, radii}}}}},
         FamilyLayout{"Kegelstumpf gerade - Körperhöhe", {"h", "Bild"}, {{1, "m_155_1", {r1, r2, s}, h, {{4, radii}}}}}));
 
-// The last option shows the solid's general picture with no row and no result row; the
-// first option then brings back rows 1 to N and its own picture.
-struct PictureOption {
-  const char* title;
-  int option;
-  const char* picture;
-  int rows;  // N
-  const char* first_picture;
-};
-
-std::ostream& operator<<(std::ostream& os, const PictureOption& p) { return os << p.title; }
-
-class CylindersConesPicture : public FormulaFixture, public ::testing::WithParamInterface<PictureOption> {};
-
-TEST_P(CylindersConesPicture, ShowsTheGeneralPictureAlone) {
-  const PictureOption& p = GetParam();
-  run("choose Mathematik \"" + std::string(p.title) + "\"");
-  run("type 1 \"1\"");
-  run("option " + std::to_string(p.option));
-  EXPECT_EQ(workbench().picture_id, p.picture);
-  EXPECT_TRUE(mask().option(p.option).shown());
-  EXPECT_FALSE(mask().option(p.option + 1).shown());
-  for (int k = 1; k <= wb::row_count; ++k) {
-    EXPECT_FALSE(mask().label(k).shown()) << "row " << k;
-    EXPECT_FALSE(mask().box(k).shown()) << "row " << k;
-    EXPECT_FALSE(mask().icon(k).shown()) << "row " << k;
-    EXPECT_FALSE(mask().symbol(k).shown()) << "row " << k;
-  }
-  EXPECT_FALSE(mask().label_ergebnis_2->shown());
-  EXPECT_FALSE(mask().textb_ergebnis->shown());
-
-  run("option 1");
-  EXPECT_EQ(workbench().picture_id, p.first_picture);
-  for (int k = 1; k <= wb::row_count; ++k) {
-    EXPECT_EQ(mask().box(k).shown(), k <= p.rows) << "row " << k;
-    EXPECT_EQ(mask().box(k).text(), k <= p.rows && mask().box(k).read_only() ? "3,14159265358979323846" : "")
-        << "row " << k;
-  }
-  EXPECT_TRUE(mask().textb_ergebnis->shown());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    CylindersCones, CylindersConesPicture,
+    CylindersCones, GeneralPicture,
     ::testing::Values(PictureOption{"Kreiszylinder gerade - Durchmesser / Radius", 3, "m_138_bild", 1, "m_89_1"},
                       PictureOption{"Kreiszylinder gerade - Mantelfläche", 4, "m_138_bild", 3, "m_139_1"},
                       PictureOption{"Kreiszylinder gerade - Oberfläche", 3, "m_138_bild", 3, "m_140_1"},

@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/formulas/formula_case.h"
@@ -28,14 +29,14 @@ struct Note {
 
 // One option's mask. rows: the label of every shown row, row 1 first, a Greek symbol label
 // written in front of its text as the user sees it ("ω - Winkelgeschwindigkeit ( 1/ s )").
-// No rows and no result: the option shows its equation alone.
+// No rows and no result: the option shows its equation alone (with its notes, if any).
 struct VariantLayout {
   int option;  // 0: the family has no option buttons
   std::string picture;
   std::vector<std::string> rows;
   std::string result;
   std::vector<Note> notes{};
-  bool figure = false;  // the picture option: the general picture without any row
+  bool general_picture = false;  // the picture option: the figure without any row
 };
 
 struct FamilyLayout {
@@ -46,9 +47,14 @@ struct FamilyLayout {
 
 inline std::ostream& operator<<(std::ostream& os, const FamilyLayout& f) { return os << f.title; }
 
-inline VariantLayout equation(int option, const std::string& picture) { return {option, picture, {}, {}}; }
+inline VariantLayout equation(int option, const std::string& picture, std::vector<Note> notes = {}) {
+  return {option, picture, {}, {}, std::move(notes)};
+}
 // The picture option ("Bild"): the family's figure, every row and the result row hidden.
-inline VariantLayout figure(int option, const std::string& picture) { return {option, picture, {}, {}, {}, true}; }
+inline VariantLayout general_picture(int option, const std::string& picture) {
+  return {option, picture, {}, {}, {}, true};
+}
+inline VariantLayout figure(int option, const std::string& picture) { return general_picture(option, picture); }
 
 class Layout : public FormulaFixture, public ::testing::WithParamInterface<FamilyLayout> {
  protected:
@@ -80,22 +86,22 @@ class Layout : public FormulaFixture, public ::testing::WithParamInterface<Famil
   void expect_variant(const VariantLayout& v) {
     SCOPED_TRACE("option " + std::to_string(v.option) + " " + v.picture);
     EXPECT_EQ(workbench().picture_id, v.picture);
-    if (v.figure) {
-      for (int k = 1; k <= wb::row_count; ++k) {
-        EXPECT_FALSE(mask().label(k).shown()) << "row " << k;
-        EXPECT_FALSE(mask().box(k).shown()) << "row " << k;
-        EXPECT_FALSE(mask().icon(k).shown()) << "row " << k;
-        EXPECT_FALSE(mask().symbol(k).shown()) << "row " << k;
+    // The general picture shows no row at all; an equation alone shows its first label and
+    // its notes.
+    if (v.general_picture || (v.rows.empty() && v.result.empty())) {
+      const bool equation = !v.general_picture;
+      if (equation) {
+        EXPECT_TRUE(mask().label(1).shown());
+        EXPECT_EQ(mask().label(1).text(), "Berechnung nur nach Umformung ! ");
       }
-      EXPECT_FALSE(mask().label_ergebnis_2->shown());
-      EXPECT_FALSE(mask().textb_ergebnis->shown());
-      return;
-    }
-    if (v.rows.empty() && v.result.empty()) {
-      EXPECT_TRUE(mask().label(1).shown());
-      EXPECT_EQ(mask().label(1).text(), "Berechnung nur nach Umformung ! ");
       for (int k = 1; k <= wb::row_count; ++k) {
-        EXPECT_EQ(mask().label(k).shown(), k == 1) << "row " << k;
+        const Note* note = nullptr;
+        for (const Note& n : v.notes)
+          if (n.row == k) note = &n;
+        EXPECT_EQ(mask().label(k).shown(), equation && (k == 1 || note != nullptr)) << "row " << k;
+        if (note != nullptr) {
+          EXPECT_EQ(mask().label(k).text(), note->text) << "row " << k;
+        }
         EXPECT_FALSE(mask().box(k).shown()) << "row " << k;
         EXPECT_FALSE(mask().icon(k).shown()) << "row " << k;
         EXPECT_FALSE(mask().symbol(k).shown()) << "row " << k;

@@ -19,15 +19,15 @@ inline const std::string hb = "hb - Höhe ( cm )";
 inline const std::string hc = "hc - Höhe ( cm )";
 }  // namespace triangle_labels
 
-struct PictureOption {
+struct TrianglePicture {
   std::string title;
   int option;           // the picture option, the family's last
   std::string picture;  // the figure's id
   int rows;             // the rows option 1 shows
 };
 
-inline std::ostream& operator<<(std::ostream& os, const PictureOption& p) { return os << p.title; }
+inline std::ostream& operator<<(std::ostream& os, const TrianglePicture& p) { return os << p.title; }
 
-class TrianglePictureOption : public FormulaFixture, public ::testing::WithParamInterface<PictureOption> {};
+class TrianglePictureOption : public FormulaFixture, public ::testing::WithParamInterface<TrianglePicture> {};
 
 }  // namespace formula_tests

@@ -6,7 +6,7 @@
 namespace formula_tests {
 
 TEST_P(TrianglePictureOption, ShowsTheFigureAloneThenTheRowsAgain) {
-  const PictureOption& p = GetParam();
+  const TrianglePicture& p = GetParam();
   run("choose Mathematik \"" + p.title + "\"");
   run("type 1 \"3\"");
   run("option " + std::to_string(p.option));
@@ -34,15 +34,15 @@ TEST_P(TrianglePictureOption, ShowsTheFigureAloneThenTheRowsAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TriangleSegments, TrianglePictureOption,
-                         ::testing::Values(PictureOption{"Planimetrie - gleichliegende Strahlenabschnitte", 5, "m_39_bild", 3},
-                                           PictureOption{"Planimetrie - gleichliegende Parallelenabschnitte", 5, "m_39_bild", 3},
-                                           PictureOption{"Planimetrie - zugehörige Parallelenabschnitte", 5, "m_39_bild", 3},
-                                           PictureOption{"Dreiecke - Höhen im Dreieck (geg.:2Seiten,1Seitenhöhe)", 5, "m_42_bild", 3},
-                                           PictureOption{"Dreiecke - Seitenhalbierende (gegeben: 3 Seiten)", 4, "m_42_bild", 3},
-                                           PictureOption{"Dreiecke - Seitenhalbierende - zugehörige Seitenlänge", 4, "m_42_bild", 3},
-                                           PictureOption{"Dreiecke - Seitenhalbierende - nicht zugeh. Seitenlänge", 4, "m_42_bild", 3},
-                                           PictureOption{"Dreiecke - Winkelhalbierende (gegeben: 3 Seiten)", 4, "m_46_bild", 3},
-                                           PictureOption{"Dreiecke - Winkelhalbierende (Seitenlänge gesucht)", 4, "m_46_bild", 3}));
+                         ::testing::Values(TrianglePicture{"Planimetrie - gleichliegende Strahlenabschnitte", 5, "m_39_bild", 3},
+                                           TrianglePicture{"Planimetrie - gleichliegende Parallelenabschnitte", 5, "m_39_bild", 3},
+                                           TrianglePicture{"Planimetrie - zugehörige Parallelenabschnitte", 5, "m_39_bild", 3},
+                                           TrianglePicture{"Dreiecke - Höhen im Dreieck (geg.:2Seiten,1Seitenhöhe)", 5, "m_42_bild", 3},
+                                           TrianglePicture{"Dreiecke - Seitenhalbierende (gegeben: 3 Seiten)", 4, "m_42_bild", 3},
+                                           TrianglePicture{"Dreiecke - Seitenhalbierende - zugehörige Seitenlänge", 4, "m_42_bild", 3},
+                                           TrianglePicture{"Dreiecke - Seitenhalbierende - nicht zugeh. Seitenlänge", 4, "m_42_bild", 3},
+                                           TrianglePicture{"Dreiecke - Winkelhalbierende (gegeben: 3 Seiten)", 4, "m_46_bild", 3},
+                                           TrianglePicture{"Dreiecke - Winkelhalbierende (Seitenlänge gesucht)", 4, "m_46_bild", 3}));
 
 namespace {
 
