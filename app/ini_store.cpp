@@ -1,6 +1,8 @@
 #include "app/ini_store.h"
 
+#include "app/file_lock.h"
 #include "app/text_file.h"
+#include "platform/utf8.h"
 
 namespace app {
 
@@ -8,19 +10,17 @@ namespace {
 
 bool is_section_line(std::string_view line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
 
-std::string without_line_breaks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text)
-    if (c != '\n' && c != '\r') out += c;
-  return out;
-}
-
 }  // namespace
 
 std::string_view prefix_to_equals(std::string_view line) {
   const std::size_t eq = line.find('=');
   return eq == std::string_view::npos ? line : line.substr(0, eq + 1);
+}
+
+std::string IniDocument::clean_line(std::string_view line) {
+  std::string out(line);
+  platform::strip_control_characters(out);
+  return out;
 }
 
 std::vector<std::string> IniDocument::lines_of(std::string_view text) {
@@ -51,7 +51,10 @@ IniDocument IniDocument::load(const std::string& file) {
 }
 
 std::string IniDocument::text() const {
+  std::size_t size = 0;
+  for (const std::string& line : lines_) size += line.size() + 1;
   std::string out;
+  out.reserve(size);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (i > 0) out += '\n';
     out += lines_[i];
@@ -64,13 +67,46 @@ void IniDocument::reread() {
     fresh_ = false;
     return;
   }
-  lines_ = lines_of(text());
+  // What lines_of(text()) gives, without building the text: no line holds a line feed.
+  if (lines_.empty() || (lines_.size() == 1 && lines_.front().empty())) {
+    lines_.clear();
+    indexed_ = false;
+    return;
+  }
+  const bool ends_in_text = !lines_.back().empty();
+  for (std::string& line : lines_)
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (ends_in_text) lines_.emplace_back();
+  if (lines_.front().empty()) {
+    lines_.erase(lines_.begin());
+    indexed_ = false;
+  }
+}
+
+void IniDocument::index_sections() const {
+  if (indexed_) return;
+  sections_.clear();
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    if (is_section_line(lines_[i])) sections_.try_emplace(lines_[i], static_cast<int>(i));
+  indexed_ = true;
 }
 
 int IniDocument::find_section(std::string_view section) const {
+  if (is_section_line(section)) {
+    index_sections();
+    const auto it = sections_.find(section);
+    return it == sections_.end() ? -1 : it->second;
+  }
   for (std::size_t i = 0; i < lines_.size(); ++i)
     if (lines_[i] == section) return static_cast<int>(i);
   return -1;
+}
+
+int IniDocument::key_lines_end(int section_line) const {
+  std::size_t i = static_cast<std::size_t>(section_line) + 1;
+  // A section's keys end at an empty line or at the next section.
+  while (i < lines_.size() && !lines_[i].empty() && !is_section_line(lines_[i])) ++i;
+  return static_cast<int>(i);
 }
 
 int IniDocument::find_key(std::string_view key, int section_line) const {
@@ -99,25 +135,60 @@ bool IniDocument::section_exists(std::string_view section) const { return find_s
 
 void IniDocument::write(std::string_view section, std::string_view line) {
   reread();
-  const std::string clean = without_line_breaks(line);
+  const std::string clean = clean_line(line);
   const int s = find_section(section);
   if (s < 0) {
     lines_.emplace_back(section);
+    if (indexed_ && is_section_line(section)) sections_.try_emplace(std::string(section), static_cast<int>(lines_.size() - 1));
     lines_.push_back(clean);
     return;
   }
   const int k = find_key(clean, s);
-  if (k >= 0)
+  if (k >= 0) {
+    if (k == s) indexed_ = false;
     lines_[static_cast<std::size_t>(k)] = clean;
-  else
+  } else {
     lines_.insert(lines_.begin() + s + 1, clean);
+    indexed_ = false;
+  }
+}
+
+void IniDocument::write_key_line(std::vector<std::string>& key_lines, std::string_view line) {
+  const std::string clean = clean_line(line);
+  const std::string_view wanted = prefix_to_equals(clean);
+  for (std::string& existing : key_lines) {
+    if (prefix_to_equals(existing) == wanted) {
+      existing = clean;
+      return;
+    }
+  }
+  key_lines.insert(key_lines.begin(), clean);
 }
 
 bool IniDocument::replace_line(std::string_view old_line, std::string_view new_line) {
   reread();
   const int s = find_section(old_line);
   if (s < 0) return false;
-  lines_[static_cast<std::size_t>(s)] = without_line_breaks(new_line);
+  std::string& line = lines_[static_cast<std::size_t>(s)];
+  line = clean_line(new_line);
+  if (!indexed_) return true;
+  // Keep the index: the old text now starts further down, if anywhere; the new one here.
+  if (is_section_line(old_line)) {
+    const auto it = sections_.find(old_line);
+    if (it != sections_.end() && it->second == s) {
+      sections_.erase(it);
+      for (std::size_t i = static_cast<std::size_t>(s) + 1; i < lines_.size(); ++i) {
+        if (lines_[i] == old_line) {
+          sections_.try_emplace(std::string(old_line), static_cast<int>(i));
+          break;
+        }
+      }
+    }
+  }
+  if (is_section_line(line)) {
+    const auto [it, added] = sections_.try_emplace(line, s);
+    if (!added && it->second > s) it->second = s;
+  }
   return true;
 }
 
@@ -126,7 +197,23 @@ bool IniDocument::drop_until(std::string_view section) {
   const int s = find_section(section);
   if (s < 0) return false;
   lines_.erase(lines_.begin(), lines_.begin() + s);
+  indexed_ = false;
   return true;
+}
+
+std::optional<std::vector<std::string>> IniDocument::key_lines(std::string_view section) const {
+  const int s = find_section(section);
+  if (s < 0) return std::nullopt;
+  return std::vector<std::string>(lines_.begin() + s + 1, lines_.begin() + key_lines_end(s));
+}
+
+void IniDocument::set_key_lines(std::string_view section, const std::vector<std::string>& lines) {
+  const int s = find_section(section);
+  if (s < 0) return;
+  const int end = key_lines_end(s);
+  lines_.erase(lines_.begin() + s + 1, lines_.begin() + end);
+  lines_.insert(lines_.begin() + s + 1, lines.begin(), lines.end());
+  indexed_ = false;
 }
 
 bool IniDocument::save() const { return replaceable_ && write_text_file(file_, text()); }
@@ -139,22 +226,30 @@ bool ini_section_exists(const std::string& file, std::string_view section) {
   return IniDocument::load(file).section_exists(section);
 }
 
-bool ini_write(const std::string& file, std::string_view section, std::string_view line) {
+bool ini_update(const std::string& file, const std::function<bool(IniDocument&)>& change) {
+  const FileLock lock(file);
+  if (!lock.held()) return false;
   IniDocument d = IniDocument::load(file);
-  d.write(section, line);
-  return d.save();
+  return change(d) && d.save();
+}
+
+bool ini_write(const std::string& file, std::string_view section, std::string_view line) {
+  return ini_update(file, [&](IniDocument& d) {
+    d.write(section, line);
+    return true;
+  });
 }
 
 bool ini_replace_line(const std::string& file, std::string_view old_line, std::string_view new_line) {
-  IniDocument d = IniDocument::load(file);
-  // Rewritten also when no line matched, as every write of the store is.
-  d.replace_line(old_line, new_line);
-  return d.save();
+  return ini_update(file, [&](IniDocument& d) {
+    // Rewritten also when no line matched, as every write of the store is.
+    d.replace_line(old_line, new_line);
+    return true;
+  });
 }
 
 bool ini_drop_until(const std::string& file, std::string_view section) {
-  IniDocument d = IniDocument::load(file);
-  return d.drop_until(section) && d.save();
+  return ini_update(file, [&](IniDocument& d) { return d.drop_until(section); });
 }
 
 }  // namespace app

@@ -1,17 +1,21 @@
 #pragma once
 // The line-based store of the settings and history files: sections "[name]" of key lines
 // "key=value". Each public call reads the whole file and, when it changes something, writes
-// the whole file back; nothing is kept between calls.
+// the whole file back, under the file's lock; nothing is kept between calls.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace app {
 
 // A file's lines as the store sees them, for a run of operations that is saved in one write.
 // Every operation after the first works on the lines as a save and a new read would give
-// them, so a run saves the same bytes as the same calls made one by one.
+// them, so a run saves the same bytes as the same calls made one by one. Sections are found
+// through an index, so a run costs time in proportion to the file's size.
 class IniDocument {
  public:
   static IniDocument load(const std::string& file);
@@ -27,6 +31,12 @@ class IniDocument {
   // when no line is.
   bool drop_until(std::string_view section);
 
+  // The key lines of a section: the lines below its section line up to the first empty line
+  // or the next section; none when the section is missing.
+  std::optional<std::vector<std::string>> key_lines(std::string_view section) const;
+  // Puts other key lines in place of those of an existing section.
+  void set_key_lines(std::string_view section, const std::vector<std::string>& lines);
+
   // Writes the lines back; false when the file was left as it was.
   bool save() const;
 
@@ -36,18 +46,32 @@ class IniDocument {
   // The lines a file's text reads as: whole lines, LF or CR LF; an empty first line and
   // the line end of the last line do not count, and a read ends with one empty line.
   static std::vector<std::string> lines_of(std::string_view text);
+  // What write() does to the key lines of a section that exists, on those lines alone.
+  static void write_key_line(std::vector<std::string>& key_lines, std::string_view line);
+  // A line as the store writes it: without line breaks or other control characters.
+  static std::string clean_line(std::string_view line);
 
  private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
   IniDocument() = default;
   // Before a further change: the lines as the file would read back after a save.
   void reread();
   int find_section(std::string_view section) const;
   int find_key(std::string_view key, int section_line) const;
+  int key_lines_end(int section_line) const;
+  void index_sections() const;
 
   std::string file_;
   bool replaceable_ = true;
   bool fresh_ = true;
   std::vector<std::string> lines_;
+  // The first line of each section line's text; rebuilt when lines move.
+  mutable std::unordered_map<std::string, int, Hash, std::equal_to<>> sections_;
+  mutable bool indexed_ = false;
 };
 
 std::string ini_read(const std::string& file, std::string_view section, std::string_view key);
@@ -58,6 +82,11 @@ bool ini_section_exists(const std::string& file, std::string_view section);
 bool ini_write(const std::string& file, std::string_view section, std::string_view line);
 bool ini_replace_line(const std::string& file, std::string_view old_line, std::string_view new_line);
 bool ini_drop_until(const std::string& file, std::string_view section);
+
+// One read-modify-write under the file's lock, with a fresh read: change edits the lines
+// and returns whether to save them. False when the lock could not be had, change declined
+// or the save failed.
+bool ini_update(const std::string& file, const std::function<bool(IniDocument&)>& change);
 
 // The key part of a line: up to and including its first "=", or the whole line.
 std::string_view prefix_to_equals(std::string_view line);

@@ -103,6 +103,7 @@ Form1_Quintor::Created Form1_Quintor::create() {
   table_ = std::make_unique<wb::FormulaTable>(formulas::all_families());
   workbench_ = std::make_unique<wb::Workbench>(mask_, *this, *table_);
   history_ = std::make_unique<History>(*workbench_, mask_, std::string(txt("qv_log.log")));
+  settings_ = std::make_unique<SettingsCache>(settings_file());
   wire_events();
 
   if (!initialise_main_form()) return Created::screen_too_small;
@@ -315,7 +316,7 @@ platform::Label& Form1_Quintor::subject_label(int subject) const {
 
 void Form1_Quintor::on_activate_window() {
   if (!Richtextfeld_1) return;
-  colour_design = app::read_colour_setting();
+  colour_design = settings_->current().colour_design;
   apply_colour_design(*this, *label_ueber_suchen_rtb, *Richtextfeld_1, colour_design);
 }
 
@@ -336,10 +337,12 @@ bool Form1_Quintor::on_close_window() {
 // --- the workbench's host ---
 
 void Form1_Quintor::read_decimal_settings(int& parameter_decimals, int& result_decimals) {
-  app::read_decimal_settings(parameter_decimals, result_decimals);
+  const SettingsValues& v = settings_->current();
+  parameter_decimals = v.parameter_decimals;
+  result_decimals = v.result_decimals;
 }
 
-int Form1_Quintor::read_sound_setting() { return app::read_sound_setting(); }
+int Form1_Quintor::read_sound_setting() { return settings_->current().sound_effect; }
 
 void Form1_Quintor::history_append(int subject_group, const std::string& title, int option) {
   history_->append(subject_group, title, option);

@@ -33,6 +33,7 @@ class Form4_QVinfo;
 class Form5_QVlegende;
 class FindWindow;
 class History;
+class SettingsCache;
 
 class Form1_Quintor final : public platform::Window, public wb::Host {
  public:
@@ -96,6 +97,7 @@ class Form1_Quintor final : public platform::Window, public wb::Host {
 
   wb::Workbench& workbench() const { return *workbench_; }
   History& history() const { return *history_; }
+  SettingsCache& settings() const { return *settings_; }
   const wb::Mask& mask() const { return mask_; }
   FindWindow& find_dialog() const { return *find_dialog_; }
 
@@ -182,6 +184,7 @@ class Form1_Quintor final : public platform::Window, public wb::Host {
   std::unique_ptr<wb::FormulaTable> table_;
   std::unique_ptr<wb::Workbench> workbench_;
   std::unique_ptr<History> history_;
+  std::unique_ptr<SettingsCache> settings_;
 };
 
 // The one main window while it exists.

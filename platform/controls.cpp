@@ -17,6 +17,7 @@
 #include "platform/key_mapping.h"
 #include "platform/qt_bridge.h"
 #include "platform/resources.h"
+#include "platform/utf8.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -74,7 +75,14 @@ class LabelWidget : public QLabel {
   bool fitting_ = false;
 };
 
-bool is_line_break(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
+// Line breaks, tabs and every other control character never reach a box.
+bool is_control(QChar c) { return is_control_character(c.unicode()); }
+
+// The end of the first n UTF-16 units of a text, moved back off a surrogate pair it would split.
+qsizetype whole_characters(const QString& text, qsizetype n) {
+  if (n > 0 && n < text.size() && text[n].isLowSurrogate() && text[n - 1].isHighSurrogate()) --n;
+  return n;
+}
 
 // The edit widget of a text box: runs the box's character filter before a typed character
 // reaches the text, keeps line breaks out and enforces the typing limit.
@@ -160,18 +168,22 @@ class LineEditWidget : public QLineEdit {
   void edited(const QString& now) {
     const QString before = QString::fromStdString(owner_.text());
     QString fixed = now;
-    fixed.removeIf(is_line_break);
+    fixed.removeIf(is_control);
     const int limit = owner_.limit();
     int caret = -1;
     if (limit > 0 && fixed.size() > limit && fixed.size() > before.size()) {
       qsizetype prefix = 0;
       while (prefix < before.size() && prefix < fixed.size() && before[prefix] == fixed[prefix]) ++prefix;
+      // The kept ends hold whole characters: a pair whose halves differ counts as inserted.
+      if (prefix > 0 && fixed[prefix - 1].isHighSurrogate()) --prefix;
       qsizetype suffix = 0;
       while (suffix < before.size() - prefix && suffix < fixed.size() - prefix &&
              before[before.size() - 1 - suffix] == fixed[fixed.size() - 1 - suffix])
         ++suffix;
+      if (suffix > 0 && fixed[fixed.size() - suffix].isLowSurrogate()) --suffix;
       const qsizetype inserted = fixed.size() - prefix - suffix;
-      const qsizetype keep = std::max<qsizetype>(0, inserted - (fixed.size() - limit));
+      qsizetype keep = std::max<qsizetype>(0, inserted - (fixed.size() - limit));
+      keep = whole_characters(fixed, prefix + keep) - prefix;
       fixed = fixed.left(prefix + keep) + fixed.right(suffix);
       caret = static_cast<int>(prefix + keep);
     }
@@ -260,7 +272,7 @@ void TextBox::user_edited(const std::string& new_text) {
 
 void TextBox::apply_text(const std::string& shown) { static_cast<QLineEdit*>(widget_)->setText(qstr(shown)); }
 
-void TextBox::clean_text(std::string& text) const { std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; }); }
+void TextBox::clean_text(std::string& text) const { strip_control_characters(text); }
 
 // ---------------------------------------------------------------------------------------
 

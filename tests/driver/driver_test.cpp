@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "app/history.h"
 #include "tests/driver/driver.h"
 #include "tests/driver/main_window_target.h"
 #include "tests/support/fake_services.h"
@@ -32,6 +33,7 @@ class DriverTest : public ::testing::Test {
   std::string run(const std::string& line) { return driver_->execute(line); }
   const wb::Mask& mask() { return target_->workbench().mask(); }
   std::string history_file() {
+    target_->form().history().flush();
     QFile f(QStringLiteral("qv_log.log"));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll().toStdString();
