@@ -1,5 +1,7 @@
 #include "app/ini_store.h"
 
+#include <algorithm>
+
 #include "app/file_lock.h"
 #include "app/text_file.h"
 #include "platform/utf8.h"
@@ -26,6 +28,7 @@ std::string IniDocument::clean_line(std::string_view line) {
 std::vector<std::string> IniDocument::lines_of(std::string_view text) {
   std::vector<std::string> lines;
   if (text.empty()) return lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 2);
   std::size_t start = 0;
   while (true) {
     const std::size_t end = text.find('\n', start);
@@ -83,19 +86,90 @@ void IniDocument::reread() {
   }
 }
 
+void IniDocument::SectionIndex::build(const std::vector<std::string>& lines) {
+  std::size_t sections = 0;
+  for (const std::string& line : lines) sections += is_section_line(line) ? 1 : 0;
+  std::size_t size = 16;
+  while (size < 2 * sections + 2) size *= 2;
+  slots_.assign(size, empty);
+  used_ = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (is_section_line(lines[i])) insert(lines, static_cast<int>(i));
+}
+
+int IniDocument::SectionIndex::find(const std::vector<std::string>& lines, std::string_view section) const {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const int line = slots_[slot_of(section, i)];
+    if (line == empty) return -1;
+    if (line != removed && lines[static_cast<std::size_t>(line)] == section) return line;
+  }
+  return -1;
+}
+
+// Keeps the first line of a text: a later equal line is not entered.
+void IniDocument::SectionIndex::insert(const std::vector<std::string>& lines, int line) {
+  const std::string_view text = lines[static_cast<std::size_t>(line)];
+  if (2 * (used_ + 1) > slots_.size()) {
+    build(lines);
+    return;
+  }
+  std::size_t free_slot = slots_.size();
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const std::size_t at = slot_of(text, i);
+    const int held = slots_[at];
+    if (held == removed) {
+      if (free_slot == slots_.size()) free_slot = at;
+      continue;
+    }
+    if (held == empty) {
+      slots_[free_slot == slots_.size() ? at : free_slot] = line;
+      ++used_;
+      return;
+    }
+    if (lines[static_cast<std::size_t>(held)] == text) {
+      if (held > line) slots_[at] = line;
+      return;
+    }
+  }
+}
+
+void IniDocument::SectionIndex::erase(const std::vector<std::string>& lines, int line, std::string_view text) {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const std::size_t at = slot_of(text, i);
+    if (slots_[at] == empty) return;
+    if (slots_[at] == line) {
+      slots_[at] = removed;
+      // A later line of the same text takes its place, if there is one.
+      for (std::size_t k = static_cast<std::size_t>(line) + 1; k < lines.size(); ++k) {
+        if (lines[k] == text) {
+          insert(lines, static_cast<int>(k));
+          break;
+        }
+      }
+      return;
+    }
+  }
+}
+
+void IniDocument::SectionIndex::changed(const std::vector<std::string>& lines, int line, std::string_view old_text) {
+  if (is_section_line(old_text)) erase(lines, line, old_text);
+  if (is_section_line(lines[static_cast<std::size_t>(line)])) insert(lines, line);
+}
+
+void IniDocument::SectionIndex::appended(const std::vector<std::string>& lines) {
+  if (is_section_line(lines.back())) insert(lines, static_cast<int>(lines.size() - 1));
+}
+
 void IniDocument::index_sections() const {
   if (indexed_) return;
-  sections_.clear();
-  for (std::size_t i = 0; i < lines_.size(); ++i)
-    if (is_section_line(lines_[i])) sections_.try_emplace(lines_[i], static_cast<int>(i));
+  sections_.build(lines_);
   indexed_ = true;
 }
 
 int IniDocument::find_section(std::string_view section) const {
   if (is_section_line(section)) {
     index_sections();
-    const auto it = sections_.find(section);
-    return it == sections_.end() ? -1 : it->second;
+    return sections_.find(lines_, section);
   }
   for (std::size_t i = 0; i < lines_.size(); ++i)
     if (lines_[i] == section) return static_cast<int>(i);
@@ -139,14 +213,16 @@ void IniDocument::write(std::string_view section, std::string_view line) {
   const int s = find_section(section);
   if (s < 0) {
     lines_.emplace_back(section);
-    if (indexed_ && is_section_line(section)) sections_.try_emplace(std::string(section), static_cast<int>(lines_.size() - 1));
+    if (indexed_) sections_.appended(lines_);
     lines_.push_back(clean);
+    if (indexed_) sections_.appended(lines_);
     return;
   }
   const int k = find_key(clean, s);
   if (k >= 0) {
-    if (k == s) indexed_ = false;
+    const std::string old_text = std::move(lines_[static_cast<std::size_t>(k)]);
     lines_[static_cast<std::size_t>(k)] = clean;
+    if (indexed_) sections_.changed(lines_, k, old_text);
   } else {
     lines_.insert(lines_.begin() + s + 1, clean);
     indexed_ = false;
@@ -169,26 +245,9 @@ bool IniDocument::replace_line(std::string_view old_line, std::string_view new_l
   reread();
   const int s = find_section(old_line);
   if (s < 0) return false;
-  std::string& line = lines_[static_cast<std::size_t>(s)];
-  line = clean_line(new_line);
-  if (!indexed_) return true;
-  // Keep the index: the old text now starts further down, if anywhere; the new one here.
-  if (is_section_line(old_line)) {
-    const auto it = sections_.find(old_line);
-    if (it != sections_.end() && it->second == s) {
-      sections_.erase(it);
-      for (std::size_t i = static_cast<std::size_t>(s) + 1; i < lines_.size(); ++i) {
-        if (lines_[i] == old_line) {
-          sections_.try_emplace(std::string(old_line), static_cast<int>(i));
-          break;
-        }
-      }
-    }
-  }
-  if (is_section_line(line)) {
-    const auto [it, added] = sections_.try_emplace(line, s);
-    if (!added && it->second > s) it->second = s;
-  }
+  const std::string old_text = std::move(lines_[static_cast<std::size_t>(s)]);
+  lines_[static_cast<std::size_t>(s)] = clean_line(new_line);
+  if (indexed_) sections_.changed(lines_, s, old_text);
   return true;
 }
 

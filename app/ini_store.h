@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace app {
@@ -52,11 +51,6 @@ class IniDocument {
   static std::string clean_line(std::string_view line);
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-
   IniDocument() = default;
   // Before a further change: the lines as the file would read back after a save.
   void reread();
@@ -65,12 +59,33 @@ class IniDocument {
   int key_lines_end(int section_line) const;
   void index_sections() const;
 
+  // The first line of each section line's text, in an open-addressed table of line
+  // numbers (one allocation for any number of sections); rebuilt when lines move.
+  class SectionIndex {
+   public:
+    void build(const std::vector<std::string>& lines);
+    int find(const std::vector<std::string>& lines, std::string_view section) const;
+    // A line's text has changed from old_text: the table follows.
+    void changed(const std::vector<std::string>& lines, int line, std::string_view old_text);
+    // A line was added after all others.
+    void appended(const std::vector<std::string>& lines);
+
+   private:
+    static constexpr int empty = -1;
+    static constexpr int removed = -2;
+    std::size_t slot_of(std::string_view text, std::size_t i) const { return (hash(text) + i) & (slots_.size() - 1); }
+    static std::size_t hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+    void insert(const std::vector<std::string>& lines, int line);
+    void erase(const std::vector<std::string>& lines, int line, std::string_view text);
+    std::vector<int> slots_;
+    std::size_t used_ = 0;
+  };
+
   std::string file_;
   bool replaceable_ = true;
   bool fresh_ = true;
   std::vector<std::string> lines_;
-  // The first line of each section line's text; rebuilt when lines move.
-  mutable std::unordered_map<std::string, int, Hash, std::equal_to<>> sections_;
+  mutable SectionIndex sections_;
   mutable bool indexed_ = false;
 };
 

@@ -176,7 +176,14 @@ TextFile read_text_file(const std::string& path) {
     f.state = TextFile::State::too_large;
     return f;
   }
-  f.text = decode_lines(std::string_view(bytes.data(), size));
+  bytes.resize(size);
+  const bool marked = bytes.starts_with("\xEF\xBB\xBF");
+  if (platform::is_valid_utf8(bytes)) {
+    if (marked) bytes.erase(0, 3);
+    f.text = std::move(bytes);
+  } else {
+    f.text = decode_lines(bytes);
+  }
   f.state = TextFile::State::read;
   return f;
 }

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# keystroke_syscalls.sh BENCH [KEYSTROKES]
+# Counts the file system calls made while keys are typed into a computing formula: the
+# thread that handles the keys must open and sync nothing; the history's writer thread
+# writes in the background. Exits 77 (skipped) where strace may not trace.
+set -uo pipefail
+bench=$1
+keys=${2:-3000}
+command -v strace >/dev/null || { echo "strace missing: run scripts/setup.sh" >&2; exit 77; }
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+calls=openat,open,creat,read,write,fdatasync,fsync,rename,linkat,newfstatat,statx,flock
+if ! QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=$calls -o "$out" "$bench" --keystrokes "$keys" 2>/dev/null; then
+  grep -q "keystrokes end" "$out" 2>/dev/null || { echo "strace cannot trace here" >&2; exit 77; }
+fi
+awk -v keys="$keys" '
+  NR == 1 { main = $1 }
+  /write\(2, "keystrokes begin/ { on = 1; next }
+  /write\(2, "keystrokes end/ { on = 0 }
+  on {
+    name = $2; sub(/\(.*/, "", name)
+    who = ($1 == main) ? "input thread" : "writer thread"
+    count[who "\t" name]++
+    if ($1 == main && (name ~ /^(open|openat|creat|fdatasync|fsync|rename|linkat|flock)$/)) bad++
+  }
+  END {
+    printf "system calls during %d computing keystrokes:\n", keys
+    for (k in count) { split(k, p, "\t"); printf "  %-14s %-12s %6d\n", p[1], p[2], count[k] }
+    if (bad) { printf "FAIL: the input thread opened, synced or renamed files %d times\n", bad; exit 1 }
+    print "the input thread opens, syncs and renames nothing"
+  }' "$out"
