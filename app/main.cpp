@@ -10,6 +10,9 @@
 #include "platform/font.h"
 
 int main(int argc, char** argv) {
+  // The menu stays in the window, as the program was made: a desktop's global menu bar
+  // would also be looked for over the session bus before the window is shown.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication qt(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quintor"));
   QApplication::setApplicationVersion(QStringLiteral("1.0"));

@@ -19,6 +19,7 @@
 #include "app/subjects.h"
 #include "catalogue/catalogue.h"
 #include "formulas/all_families.h"
+#include "platform/services.h"
 #include "workbench/workbench.h"
 
 namespace app {
@@ -108,6 +109,8 @@ Form1_Quintor::Created Form1_Quintor::create() {
 
   if (!initialise_main_form()) return Created::screen_too_small;
   show();
+  // The sound library is mapped only now, off the user interface's thread.
+  platform::services().sound->prepare(picture_sound_path());
   return Created::shown;
 }
 
@@ -215,6 +218,7 @@ void Form1_Quintor::configure_controls() {
     list.set_enabled(false);  // until they are filled
     sunken(list);
   }
+  lb_informatik->set_scroll_bar_always_shown();
   vscroll_1->set_range(first_list_page, last_list_page);
   vscroll_1->set_steps(1, 2);
   for (auto& box : textb_parameter) {
@@ -256,12 +260,16 @@ void Form1_Quintor::configure_controls() {
   // patch of colour marks their place.
   Richtextfeld_1->hide();
   label_ueber_suchen_rtb->hide();
-  for (auto& symbol : label_symbol) {
-    symbol->set_font("8.Symbol.CharSet=2");
-    symbol->set_auto_size(true);
+  for (int k = 0; k < wb::row_count; ++k) {
+    platform::Label& symbol = *label_symbol[static_cast<std::size_t>(k)];
+    symbol.set_font("8.Symbol.CharSet=2");
+    symbol.set_auto_size(true);
+    // Our Greek letters run wider than the blanks the row's text keeps for them.
+    symbol.lie_over(*label_parameter[static_cast<std::size_t>(k)]);
   }
   label_symbol_ergebnis->set_font("8.Symbol.CharSet=2");
   label_symbol_ergebnis->set_auto_size(true);
+  label_symbol_ergebnis->lie_over(*label_ergebnis_2);
   label_formelname->set_font("8.Tahoma");
   label_formelname->set_alignment(1);
   // Our font runs wider than the one the label was laid out for: a long title would lose

@@ -1,6 +1,10 @@
 #include "platform/controls.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -33,6 +37,28 @@ class LabelWidget : public QLabel {
 
   bool auto_size = false;
   bool shrink_to_fit = false;
+  // The label whose leading blanks this one's letter covers, and the other way round.
+  LabelWidget* under = nullptr;
+  LabelWidget* over = nullptr;
+
+  // Moves the text of the label underneath clear of the letter over it.
+  void make_room_for_letter() {
+    LabelWidget* u = under ? under : this;
+    const LabelWidget* o = u->over;
+    if (!o) return;
+    int shift = 0;
+    if (!o->isHidden() && !o->text().isEmpty()) {
+      const QFontMetricsF below(u->font());
+      const QString text = u->text();
+      qsizetype blanks = 0;
+      while (blanks < text.size() && text[blanks] == QLatin1Char(' ')) ++blanks;
+      const qreal letter = QFontMetricsF(o->font()).horizontalAdvance(o->text());
+      const qreal wanted = letter + below.horizontalAdvance(QLatin1Char(' '));
+      shift = std::max(0, static_cast<int>(std::ceil(wanted - below.horizontalAdvance(text.left(blanks)))));
+    }
+    // A margin, not an indent: the label's indent would move a top-aligned text down too.
+    u->setContentsMargins(shift, 0, 0, 0);
+  }
 
   // Draws a text too wide for the label in a smaller size of its font, down to a size that
   // is still readable; a text that fits keeps the label's own size.
@@ -56,6 +82,13 @@ class LabelWidget : public QLabel {
     own_font_ = font();
     fit();
     if (auto_size) adjustSize();
+    make_room_for_letter();
+  }
+
+  bool event(QEvent* e) override {
+    const bool done = QLabel::event(e);
+    if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) make_room_for_letter();
+    return done;
   }
 
   void resizeEvent(QResizeEvent* e) override {
@@ -234,11 +267,20 @@ void Label::set_shrink_to_fit(bool on) {
   l->fit();
 }
 
+void Label::lie_over(Label& underneath) {
+  auto* l = static_cast<LabelWidget*>(widget_);
+  auto* u = static_cast<LabelWidget*>(underneath.widget_);
+  l->under = u;
+  u->over = l;
+  l->make_room_for_letter();
+}
+
 void Label::apply_text(const std::string& shown) {
   auto* l = static_cast<LabelWidget*>(widget_);
   l->setText(qstr(shown));
   l->fit();
   if (l->auto_size) l->adjustSize();
+  l->make_room_for_letter();
 }
 
 // ---------------------------------------------------------------------------------------

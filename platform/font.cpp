@@ -47,7 +47,7 @@ constexpr char32_t symbol_high[0xFF - 0xA1] = {
 
 std::string map_font_family(std::string_view face) {
   static const std::pair<std::string_view, std::string_view> families[] = {
-      {"MS Sans Serif", "DejaVu Sans"},   {"Tahoma", "DejaVu Sans"},
+      {"MS Sans Serif", "DejaVu Sans"},   {"Tahoma", "Nimbus Sans Narrow"},
       {"Verdana", "DejaVu Sans"},         {"Symbol", "DejaVu Sans"},
       {"Arial", "Liberation Sans"},       {"Fixedsys", "DejaVu Sans Mono"},
       {"Courier New", "Liberation Mono"}, {"Times New Roman", "Liberation Serif"},
