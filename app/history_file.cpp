@@ -25,9 +25,23 @@ int trim(IniDocument& d, int count) {
 std::string history_section(int n) { return "[" + std::to_string(n) + "]"; }
 
 int history_count(const IniDocument& d) {
-  int n = 0;
-  while (n < INT_MAX && d.section_exists(history_section(n + 1))) ++n;
-  return n;
+  // One pass over the lines: which numbers stand as section lines "[n]", then the run from 1.
+  const std::vector<std::string>& lines = d.lines();
+  std::vector<bool> present(lines.size() + 2, false);
+  for (const std::string& line : lines) {
+    if (line.size() < 3 || line.front() != '[' || line.back() != ']' || line[1] == '0') continue;
+    std::size_t n = 0;
+    bool number = true;
+    for (std::size_t i = 1; i + 1 < line.size() && number; ++i) {
+      number = line[i] >= '0' && line[i] <= '9';
+      n = n * 10 + static_cast<std::size_t>(line[i] - '0');
+      if (n >= present.size()) number = false;
+    }
+    if (number) present[n] = true;
+  }
+  int count = 0;
+  while (static_cast<std::size_t>(count) + 1 < present.size() && present[static_cast<std::size_t>(count) + 1]) ++count;
+  return count;
 }
 
 // ---------------------------------------------------------------------------------------

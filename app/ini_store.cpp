@@ -74,6 +74,7 @@ void IniDocument::reread() {
   if (lines_.empty() || (lines_.size() == 1 && lines_.front().empty())) {
     lines_.clear();
     indexed_ = false;
+    scanned_ = false;
     return;
   }
   const bool ends_in_text = !lines_.back().empty();
@@ -83,6 +84,7 @@ void IniDocument::reread() {
   if (lines_.front().empty()) {
     lines_.erase(lines_.begin());
     indexed_ = false;
+    scanned_ = false;
   }
 }
 
@@ -167,10 +169,12 @@ void IniDocument::index_sections() const {
 }
 
 int IniDocument::find_section(std::string_view section) const {
-  if (is_section_line(section)) {
+  // The first look after a change scans; the index pays from the second on.
+  if (is_section_line(section) && (indexed_ || scanned_)) {
     index_sections();
     return sections_.find(lines_, section);
   }
+  scanned_ = true;
   for (std::size_t i = 0; i < lines_.size(); ++i)
     if (lines_[i] == section) return static_cast<int>(i);
   return -1;
@@ -226,6 +230,7 @@ void IniDocument::write(std::string_view section, std::string_view line) {
   } else {
     lines_.insert(lines_.begin() + s + 1, clean);
     indexed_ = false;
+    scanned_ = false;
   }
 }
 
@@ -257,6 +262,7 @@ bool IniDocument::drop_until(std::string_view section) {
   if (s < 0) return false;
   lines_.erase(lines_.begin(), lines_.begin() + s);
   indexed_ = false;
+  scanned_ = false;
   return true;
 }
 
@@ -273,6 +279,7 @@ void IniDocument::set_key_lines(std::string_view section, const std::vector<std:
   lines_.erase(lines_.begin() + s + 1, lines_.begin() + end);
   lines_.insert(lines_.begin() + s + 1, lines.begin(), lines.end());
   indexed_ = false;
+  scanned_ = false;
 }
 
 bool IniDocument::save() const { return replaceable_ && write_text_file(file_, text()); }

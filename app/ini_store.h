@@ -87,6 +87,7 @@ class IniDocument {
   std::vector<std::string> lines_;
   mutable SectionIndex sections_;
   mutable bool indexed_ = false;
+  mutable bool scanned_ = false;  // a section was looked for since the index went
 };
 
 std::string ini_read(const std::string& file, std::string_view section, std::string_view key);
