@@ -51,6 +51,7 @@ Display open_display() {
 
 struct Start {
   double ms = -1;          // to the window mapped
+  double cpu_ms = 0;       // of the main thread until then: less swayed by a busy machine
   int shared_objects = 0;  // mapped at that moment
   long resident_kb = 0;
 };
@@ -64,6 +65,10 @@ void look_at(pid_t pid, Start& s) {
     if (slash != std::string::npos && line.find(".so", slash) != std::string::npos) objects.insert(line.substr(slash));
   }
   s.shared_objects = static_cast<int>(objects.size());
+  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+  long long cpu_ns = 0;
+  schedstat >> cpu_ns;
+  s.cpu_ms = static_cast<double>(cpu_ns) / 1e6;
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);)
     if (line.rfind("VmRSS:", 0) == 0) s.resident_kb = std::atol(line.c_str() + 6);
@@ -122,6 +127,7 @@ T median(std::vector<T> v) {
 
 struct Series {
   std::vector<double> ms;
+  std::vector<double> cpu_ms;
   std::vector<int> objects;
   std::vector<long> resident_kb;
 };
@@ -161,18 +167,20 @@ int main(int argc, char** argv) {
       }
       Series& series = ours ? quintor : reference;
       series.ms.push_back(s.ms);
+      series.cpu_ms.push_back(s.cpu_ms);
       series.objects.push_back(s.shared_objects);
       series.resident_kb.push_back(s.resident_kb);
     }
   }
   std::filesystem::remove_all(dir);
   const double q = median(quintor.ms), b = median(reference.ms);
-  std::printf("start-up to the window mapped, median of %d starts each (shared objects, resident memory then):\n",
-              runs);
-  std::printf("  bare Qt window  %7.1f ms  %3d objects  %6.1f MB\n", b, median(reference.objects),
+  const double qc = median(quintor.cpu_ms), bc = median(reference.cpu_ms);
+  std::printf("start-up to the window mapped, median of %d starts each (processor time of the main thread,\n"
+              "shared objects and resident memory at that moment):\n", runs);
+  std::printf("  bare Qt window  %7.1f ms  %7.1f ms cpu  %3d objects  %6.1f MB\n", b, bc, median(reference.objects),
               static_cast<double>(median(reference.resident_kb)) / 1024);
-  std::printf("  Quintor         %7.1f ms  %3d objects  %6.1f MB\n", q, median(quintor.objects),
+  std::printf("  Quintor         %7.1f ms  %7.1f ms cpu  %3d objects  %6.1f MB\n", q, qc, median(quintor.objects),
               static_cast<double>(median(quintor.resident_kb)) / 1024);
-  std::printf("  ratio           %7.2f\n", q / b);
+  std::printf("  ratio           %7.2f     %7.2f\n", q / b, qc / bc);
   return 0;
 }
