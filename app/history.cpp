@@ -24,12 +24,6 @@ constexpr std::size_t longest_restored_text = 100;
 std::string line(std::string_view key, std::string_view value) { return std::string(key) + std::string(value); }
 std::string line(std::string_view key, int value) { return std::string(key) + std::to_string(value); }
 
-int count_in(const IniDocument& d) {
-  int n = 0;
-  while (d.section_exists(history_section(n + 1))) ++n;
-  return n;
-}
-
 // Cuts a UTF-8 text to at most n bytes without splitting a character.
 std::string cut(std::string text, std::size_t n) {
   if (text.size() <= n) return text;
@@ -40,50 +34,27 @@ std::string cut(std::string text, std::size_t n) {
 
 }  // namespace
 
-std::string history_section(int n) { return "[" + std::to_string(n) + "]"; }
-
 History::History(wb::Workbench& bench, const wb::Mask& mask, std::string file)
     : bench_(bench), mask_(mask), file_(std::move(file)) {}
 
-int History::count() const { return count_in(IniDocument::load(file_)); }
+int History::count() { return history_count(file_.read()); }
 
 void History::append(int subject_group, const std::string& title, int option) {
   bench_.history_at_end = true;
-  history_index_ = count();
+  // The count, the trim at 20 and the new entry come from one read under the file's lock.
+  const HistoryFile::Appended appended = file_.append(subject_group, title, option);
+  history_index_ = appended.count;
   mask_.cb_zurueck->set_enabled(history_index_ > 0);
   mask_.cb_vor->set_enabled(false);
-  if (history_index_ >= history_length) {
-    trim();
-    history_index_ = count();
-  }
-  ++history_index_;
-  const std::string section = history_section(history_index_);
-  IniDocument d = IniDocument::load(file_);
-  d.write(section, line(key_gruppe, subject_group));
-  d.write(section, line(key_name, title));
-  d.write(section, line(key_obutton, option));
-  d.save();
-}
-
-void History::trim() {
-  // Keeps the newest 19 entries as "[1]" to "[19]"; with 20 entries that drops the oldest.
-  IniDocument d = IniDocument::load(file_);
-  const int n = count_in(d);
-  const int first_kept = n - (history_length - 1) + 1;
-  if (first_kept < 2 || !d.drop_until(history_section(first_kept))) return;
-  for (int i = 1; i < history_length; ++i) d.replace_line(history_section(first_kept + i - 1), history_section(i));
-  d.save();
+  history_index_ = appended.index;
 }
 
 void History::save_inputs() {
   // Nothing was appended yet, or the entry shown is an older one.
   if (!bench_.history_at_end || history_index_ < 1) return;
-  const std::string section = history_section(history_index_);
-  IniDocument d = IniDocument::load(file_);
-  d.write(section, line(key_obutton, bench_.sought_quantity));
+  file_.write_key(line(key_obutton, bench_.sought_quantity));
   for (int k = 1; k <= wb::row_count; ++k)
-    if (mask_.box(k).shown()) d.write(section, line(key_parameter[static_cast<std::size_t>(k - 1)], mask_.box(k).text()));
-  d.save();
+    if (mask_.box(k).shown()) file_.write_key(line(key_parameter[static_cast<std::size_t>(k - 1)], mask_.box(k).text()));
 }
 
 void History::empty_mask() {
@@ -93,35 +64,39 @@ void History::empty_mask() {
 }
 
 void History::back() {
+  // The step reads the file once, with the inputs of the newest entry in it.
+  file_.flush();
+  const IniDocument d = file_.read();
+  const int n = history_count(d);
   empty_mask();
   bench_.input_mode = wb::mode_decimal;
   // The entry just appended is the newest; when the file could not take it, the step still
   // reaches the newest entry that the file holds.
-  if (bench_.history_at_end) history_index_ = std::min(history_index_, count() + 1);
+  if (bench_.history_at_end) history_index_ = std::min(history_index_, n + 1);
   bench_.history_at_end = false;
   --history_index_;
-  const int n = count();
   if (history_index_ < history_length && n > history_index_ && n > 1) mask_.cb_vor->set_enabled(true);
   if (history_index_ <= 1) mask_.cb_zurueck->set_enabled(false);
-  restore();
+  restore(d);
 }
 
 void History::forward() {
+  file_.flush();
+  const IniDocument d = file_.read();
   empty_mask();
   bench_.input_mode = wb::mode_decimal;
   bench_.history_at_end = false;
   ++history_index_;
-  if (!(count() > history_index_)) mask_.cb_vor->set_enabled(false);
+  if (!(history_count(d) > history_index_)) mask_.cb_vor->set_enabled(false);
   if (history_index_ > 0) mask_.cb_zurueck->set_enabled(true);
-  restore();
+  restore(d);
 }
 
 void History::clear_option_buttons() {
   for (int k = 1; k <= wb::option_count; ++k) mask_.option(k).set_checked(false);
 }
 
-void History::restore() {
-  const IniDocument d = IniDocument::load(file_);
+void History::restore(const IniDocument& d) {
   const std::string section = history_section(history_index_);
   bench_.inputs_pending = true;
   bench_.options_pending = true;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/history_file.h"
 #include "workbench/mask.h"
 
 namespace wb {
@@ -13,8 +14,6 @@ class Workbench;
 
 namespace app {
 
-inline constexpr int history_length = 20;
-
 class History {
  public:
   History(wb::Workbench& bench, const wb::Mask& mask, std::string file);
@@ -22,32 +21,30 @@ class History {
   // Number of the entry shown: the section "[n]"; 0 before the first choice.
   int index() const { return history_index_; }
   // The count of consecutive entries "[1]", "[2]", ... in the file.
-  int count() const;
+  int count();
 
   // A new entry for the formula just chosen in a subject list.
   void append(int subject_group, const std::string& title, int option);
   // The option and the texts of the visible boxes into the entry shown, while it is the
-  // newest one that a choice appended.
+  // newest one that a choice appended. Kept in memory, on disk within a second.
   void save_inputs();
+  // Puts what save_inputs kept in memory on disk now.
+  void flush() { file_.flush(); }
   // The history buttons.
   void back();
   void forward();
 
-  const std::string& file() const { return file_; }
+  const std::string& file() const { return file_.name(); }
 
  private:
-  void trim();
   void empty_mask();
-  void restore();
+  void restore(const IniDocument& d);
   void clear_option_buttons();
 
   wb::Workbench& bench_;
   const wb::Mask& mask_;
-  std::string file_;
+  HistoryFile file_;
   int history_index_ = 0;
 };
-
-// The section line of entry n.
-std::string history_section(int n);
 
 }  // namespace app

@@ -1,20 +1,16 @@
 #include "app/ini_store.h"
 
+#include <algorithm>
+
+#include "app/file_lock.h"
 #include "app/text_file.h"
+#include "encoding/utf8.h"
 
 namespace app {
 
 namespace {
 
 bool is_section_line(std::string_view line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
-
-std::string without_line_breaks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text)
-    if (c != '\n' && c != '\r') out += c;
-  return out;
-}
 
 }  // namespace
 
@@ -23,9 +19,16 @@ std::string_view prefix_to_equals(std::string_view line) {
   return eq == std::string_view::npos ? line : line.substr(0, eq + 1);
 }
 
+std::string IniDocument::clean_line(std::string_view line) {
+  std::string out(line);
+  encoding::strip_control_characters(out);
+  return out;
+}
+
 std::vector<std::string> IniDocument::lines_of(std::string_view text) {
   std::vector<std::string> lines;
   if (text.empty()) return lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 2);
   std::size_t start = 0;
   while (true) {
     const std::size_t end = text.find('\n', start);
@@ -51,7 +54,10 @@ IniDocument IniDocument::load(const std::string& file) {
 }
 
 std::string IniDocument::text() const {
+  std::size_t size = 0;
+  for (const std::string& line : lines_) size += line.size() + 1;
   std::string out;
+  out.reserve(size);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (i > 0) out += '\n';
     out += lines_[i];
@@ -64,13 +70,121 @@ void IniDocument::reread() {
     fresh_ = false;
     return;
   }
-  lines_ = lines_of(text());
+  // What lines_of(text()) gives, without building the text: no line holds a line feed.
+  if (lines_.empty() || (lines_.size() == 1 && lines_.front().empty())) {
+    lines_.clear();
+    indexed_ = false;
+    scanned_ = false;
+    return;
+  }
+  const bool ends_in_text = !lines_.back().empty();
+  for (std::string& line : lines_)
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (ends_in_text) lines_.emplace_back();
+  if (lines_.front().empty()) {
+    lines_.erase(lines_.begin());
+    indexed_ = false;
+    scanned_ = false;
+  }
+}
+
+void IniDocument::SectionIndex::build(const std::vector<std::string>& lines) {
+  std::size_t sections = 0;
+  for (const std::string& line : lines) sections += is_section_line(line) ? 1 : 0;
+  std::size_t size = 16;
+  while (size < 2 * sections + 2) size *= 2;
+  slots_.assign(size, empty);
+  used_ = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (is_section_line(lines[i])) insert(lines, static_cast<int>(i));
+}
+
+int IniDocument::SectionIndex::find(const std::vector<std::string>& lines, std::string_view section) const {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const int line = slots_[slot_of(section, i)];
+    if (line == empty) return -1;
+    if (line != removed && lines[static_cast<std::size_t>(line)] == section) return line;
+  }
+  return -1;
+}
+
+// Keeps the first line of a text: a later equal line is not entered.
+void IniDocument::SectionIndex::insert(const std::vector<std::string>& lines, int line) {
+  const std::string_view text = lines[static_cast<std::size_t>(line)];
+  if (2 * (used_ + 1) > slots_.size()) {
+    build(lines);
+    return;
+  }
+  std::size_t free_slot = slots_.size();
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const std::size_t at = slot_of(text, i);
+    const int held = slots_[at];
+    if (held == removed) {
+      if (free_slot == slots_.size()) free_slot = at;
+      continue;
+    }
+    if (held == empty) {
+      slots_[free_slot == slots_.size() ? at : free_slot] = line;
+      ++used_;
+      return;
+    }
+    if (lines[static_cast<std::size_t>(held)] == text) {
+      if (held > line) slots_[at] = line;
+      return;
+    }
+  }
+}
+
+void IniDocument::SectionIndex::erase(const std::vector<std::string>& lines, int line, std::string_view text) {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const std::size_t at = slot_of(text, i);
+    if (slots_[at] == empty) return;
+    if (slots_[at] == line) {
+      slots_[at] = removed;
+      // A later line of the same text takes its place, if there is one.
+      for (std::size_t k = static_cast<std::size_t>(line) + 1; k < lines.size(); ++k) {
+        if (lines[k] == text) {
+          insert(lines, static_cast<int>(k));
+          break;
+        }
+      }
+      return;
+    }
+  }
+}
+
+void IniDocument::SectionIndex::changed(const std::vector<std::string>& lines, int line, std::string_view old_text) {
+  if (is_section_line(old_text)) erase(lines, line, old_text);
+  if (is_section_line(lines[static_cast<std::size_t>(line)])) insert(lines, line);
+}
+
+void IniDocument::SectionIndex::appended(const std::vector<std::string>& lines) {
+  if (is_section_line(lines.back())) insert(lines, static_cast<int>(lines.size() - 1));
+}
+
+void IniDocument::index_sections() const {
+  if (indexed_) return;
+  sections_.build(lines_);
+  indexed_ = true;
 }
 
 int IniDocument::find_section(std::string_view section) const {
+  // The first look after a change scans; the index pays from the second on.
+  if (is_section_line(section) && (indexed_ || scanned_)) {
+    index_sections();
+    return sections_.find(lines_, section);
+  }
+  scanned_ = true;
   for (std::size_t i = 0; i < lines_.size(); ++i)
     if (lines_[i] == section) return static_cast<int>(i);
   return -1;
+}
+
+int IniDocument::key_lines_end(int section_line) const {
+  std::size_t i = static_cast<std::size_t>(section_line) + 1;
+  // A section's keys end at an empty line or at the next section.
+  while (i < lines_.size() && !lines_[i].empty() && !is_section_line(lines_[i])) ++i;
+  return static_cast<int>(i);
 }
 
 int IniDocument::find_key(std::string_view key, int section_line) const {
@@ -99,25 +213,46 @@ bool IniDocument::section_exists(std::string_view section) const { return find_s
 
 void IniDocument::write(std::string_view section, std::string_view line) {
   reread();
-  const std::string clean = without_line_breaks(line);
+  const std::string clean = clean_line(line);
   const int s = find_section(section);
   if (s < 0) {
     lines_.emplace_back(section);
+    if (indexed_) sections_.appended(lines_);
     lines_.push_back(clean);
+    if (indexed_) sections_.appended(lines_);
     return;
   }
   const int k = find_key(clean, s);
-  if (k >= 0)
+  if (k >= 0) {
+    const std::string old_text = std::move(lines_[static_cast<std::size_t>(k)]);
     lines_[static_cast<std::size_t>(k)] = clean;
-  else
+    if (indexed_) sections_.changed(lines_, k, old_text);
+  } else {
     lines_.insert(lines_.begin() + s + 1, clean);
+    indexed_ = false;
+    scanned_ = false;
+  }
+}
+
+void IniDocument::write_key_line(std::vector<std::string>& key_lines, std::string_view line) {
+  const std::string clean = clean_line(line);
+  const std::string_view wanted = prefix_to_equals(clean);
+  for (std::string& existing : key_lines) {
+    if (prefix_to_equals(existing) == wanted) {
+      existing = clean;
+      return;
+    }
+  }
+  key_lines.insert(key_lines.begin(), clean);
 }
 
 bool IniDocument::replace_line(std::string_view old_line, std::string_view new_line) {
   reread();
   const int s = find_section(old_line);
   if (s < 0) return false;
-  lines_[static_cast<std::size_t>(s)] = without_line_breaks(new_line);
+  const std::string old_text = std::move(lines_[static_cast<std::size_t>(s)]);
+  lines_[static_cast<std::size_t>(s)] = clean_line(new_line);
+  if (indexed_) sections_.changed(lines_, s, old_text);
   return true;
 }
 
@@ -126,7 +261,25 @@ bool IniDocument::drop_until(std::string_view section) {
   const int s = find_section(section);
   if (s < 0) return false;
   lines_.erase(lines_.begin(), lines_.begin() + s);
+  indexed_ = false;
+  scanned_ = false;
   return true;
+}
+
+std::optional<std::vector<std::string>> IniDocument::key_lines(std::string_view section) const {
+  const int s = find_section(section);
+  if (s < 0) return std::nullopt;
+  return std::vector<std::string>(lines_.begin() + s + 1, lines_.begin() + key_lines_end(s));
+}
+
+void IniDocument::set_key_lines(std::string_view section, const std::vector<std::string>& lines) {
+  const int s = find_section(section);
+  if (s < 0) return;
+  const int end = key_lines_end(s);
+  lines_.erase(lines_.begin() + s + 1, lines_.begin() + end);
+  lines_.insert(lines_.begin() + s + 1, lines.begin(), lines.end());
+  indexed_ = false;
+  scanned_ = false;
 }
 
 bool IniDocument::save() const { return replaceable_ && write_text_file(file_, text()); }
@@ -139,22 +292,30 @@ bool ini_section_exists(const std::string& file, std::string_view section) {
   return IniDocument::load(file).section_exists(section);
 }
 
-bool ini_write(const std::string& file, std::string_view section, std::string_view line) {
+bool ini_update(const std::string& file, const std::function<bool(IniDocument&)>& change) {
+  const FileLock lock(file);
+  if (!lock.held()) return false;
   IniDocument d = IniDocument::load(file);
-  d.write(section, line);
-  return d.save();
+  return change(d) && d.save();
+}
+
+bool ini_write(const std::string& file, std::string_view section, std::string_view line) {
+  return ini_update(file, [&](IniDocument& d) {
+    d.write(section, line);
+    return true;
+  });
 }
 
 bool ini_replace_line(const std::string& file, std::string_view old_line, std::string_view new_line) {
-  IniDocument d = IniDocument::load(file);
-  // Rewritten also when no line matched, as every write of the store is.
-  d.replace_line(old_line, new_line);
-  return d.save();
+  return ini_update(file, [&](IniDocument& d) {
+    // Rewritten also when no line matched, as every write of the store is.
+    d.replace_line(old_line, new_line);
+    return true;
+  });
 }
 
 bool ini_drop_until(const std::string& file, std::string_view section) {
-  IniDocument d = IniDocument::load(file);
-  return d.drop_until(section) && d.save();
+  return ini_update(file, [&](IniDocument& d) { return d.drop_until(section); });
 }
 
 }  // namespace app

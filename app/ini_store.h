@@ -1,8 +1,10 @@
 #pragma once
 // The line-based store of the settings and history files: sections "[name]" of key lines
 // "key=value". Each public call reads the whole file and, when it changes something, writes
-// the whole file back; nothing is kept between calls.
+// the whole file back, under the file's lock; nothing is kept between calls.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +13,8 @@ namespace app {
 
 // A file's lines as the store sees them, for a run of operations that is saved in one write.
 // Every operation after the first works on the lines as a save and a new read would give
-// them, so a run saves the same bytes as the same calls made one by one.
+// them, so a run saves the same bytes as the same calls made one by one. Sections are found
+// through an index, so a run costs time in proportion to the file's size.
 class IniDocument {
  public:
   static IniDocument load(const std::string& file);
@@ -27,6 +30,12 @@ class IniDocument {
   // when no line is.
   bool drop_until(std::string_view section);
 
+  // The key lines of a section: the lines below its section line up to the first empty line
+  // or the next section; none when the section is missing.
+  std::optional<std::vector<std::string>> key_lines(std::string_view section) const;
+  // Puts other key lines in place of those of an existing section.
+  void set_key_lines(std::string_view section, const std::vector<std::string>& lines);
+
   // Writes the lines back; false when the file was left as it was.
   bool save() const;
 
@@ -36,6 +45,10 @@ class IniDocument {
   // The lines a file's text reads as: whole lines, LF or CR LF; an empty first line and
   // the line end of the last line do not count, and a read ends with one empty line.
   static std::vector<std::string> lines_of(std::string_view text);
+  // What write() does to the key lines of a section that exists, on those lines alone.
+  static void write_key_line(std::vector<std::string>& key_lines, std::string_view line);
+  // A line as the store writes it: without line breaks or other control characters.
+  static std::string clean_line(std::string_view line);
 
  private:
   IniDocument() = default;
@@ -43,11 +56,38 @@ class IniDocument {
   void reread();
   int find_section(std::string_view section) const;
   int find_key(std::string_view key, int section_line) const;
+  int key_lines_end(int section_line) const;
+  void index_sections() const;
+
+  // The first line of each section line's text, in an open-addressed table of line
+  // numbers (one allocation for any number of sections); rebuilt when lines move.
+  class SectionIndex {
+   public:
+    void build(const std::vector<std::string>& lines);
+    int find(const std::vector<std::string>& lines, std::string_view section) const;
+    // A line's text has changed from old_text: the table follows.
+    void changed(const std::vector<std::string>& lines, int line, std::string_view old_text);
+    // A line was added after all others.
+    void appended(const std::vector<std::string>& lines);
+
+   private:
+    static constexpr int empty = -1;
+    static constexpr int removed = -2;
+    std::size_t slot_of(std::string_view text, std::size_t i) const { return (hash(text) + i) & (slots_.size() - 1); }
+    static std::size_t hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+    void insert(const std::vector<std::string>& lines, int line);
+    void erase(const std::vector<std::string>& lines, int line, std::string_view text);
+    std::vector<int> slots_;
+    std::size_t used_ = 0;
+  };
 
   std::string file_;
   bool replaceable_ = true;
   bool fresh_ = true;
   std::vector<std::string> lines_;
+  mutable SectionIndex sections_;
+  mutable bool indexed_ = false;
+  mutable bool scanned_ = false;  // a section was looked for since the index went
 };
 
 std::string ini_read(const std::string& file, std::string_view section, std::string_view key);
@@ -58,6 +98,11 @@ bool ini_section_exists(const std::string& file, std::string_view section);
 bool ini_write(const std::string& file, std::string_view section, std::string_view line);
 bool ini_replace_line(const std::string& file, std::string_view old_line, std::string_view new_line);
 bool ini_drop_until(const std::string& file, std::string_view section);
+
+// One read-modify-write under the file's lock, with a fresh read: change edits the lines
+// and returns whether to save them. False when the lock could not be had, change declined
+// or the save failed.
+bool ini_update(const std::string& file, const std::function<bool(IniDocument&)>& change);
 
 // The key part of a line: up to and including its first "=", or the whole line.
 std::string_view prefix_to_equals(std::string_view line);

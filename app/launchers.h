@@ -2,6 +2,7 @@
 // The pages and the calculator that the menu starts through the desktop.
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace app {
@@ -14,9 +15,10 @@ inline constexpr std::array<const char*, 7> calculators = {
 std::string tutorial_path();
 inline constexpr const char* full_list_page = "quintor_alle_formeln.html";
 
-// Each is false when nothing could be started: a missing page counts as a failure too.
-bool open_tutorial();
-bool open_full_list();
+// Each is false when nothing could be started: a missing page counts as a failure too. A
+// page whose opener finds no program for it only after its start calls failed_later.
+bool open_tutorial(const std::function<void()>& failed_later);
+bool open_full_list(const std::function<void()>& failed_later);
 bool start_calculator();
 
 }  // namespace app

@@ -24,6 +24,11 @@
 
 namespace app {
 
+namespace {
+// The picture sound, beside the settings in the current directory.
+constexpr const char* picture_sound_file = "./camera.wav";
+}  // namespace
+
 Form1_Quintor* main_form = nullptr;
 
 namespace {
@@ -85,10 +90,13 @@ Form1_Quintor::Created Form1_Quintor::create() {
   table_ = std::make_unique<wb::FormulaTable>(wb::enrolled_families());
   workbench_ = std::make_unique<wb::Workbench>(mask_, *this, *table_);
   history_ = std::make_unique<History>(*workbench_, mask_, std::string(txt("qv_log.log")));
+  settings_ = std::make_unique<SettingsCache>(settings_file());
   wire_events();
 
   if (!initialise_main_form()) return Created::screen_too_small;
   show();
+  // The sound library is mapped only now, off the user interface's thread.
+  platform::services().sound->prepare(picture_sound_file);
   return Created::shown;
 }
 
@@ -223,6 +231,7 @@ void Form1_Quintor::configure_controls() {
     list.set_enabled(false);  // until they are filled
     sunken(list);
   }
+  lb_informatik->set_scroll_bar_always_shown();
   vscroll_1->set_range(first_list_page, last_list_page);
   vscroll_1->set_steps(1, 2);
   for (auto& box : textb_parameter) {
@@ -264,12 +273,16 @@ void Form1_Quintor::configure_controls() {
   // patch of colour marks their place.
   Richtextfeld_1->hide();
   label_ueber_suchen_rtb->hide();
-  for (auto& symbol : label_symbol) {
-    symbol->set_font("8.Symbol.CharSet=2");
-    symbol->set_auto_size(true);
+  for (int k = 0; k < wb::row_count; ++k) {
+    platform::Label& symbol = *label_symbol[static_cast<std::size_t>(k)];
+    symbol.set_font("8.Symbol.CharSet=2");
+    symbol.set_auto_size(true);
+    // Our Greek letters run wider than the blanks the row's text keeps for them.
+    symbol.lie_over(*label_parameter[static_cast<std::size_t>(k)]);
   }
   label_symbol_ergebnis->set_font("8.Symbol.CharSet=2");
   label_symbol_ergebnis->set_auto_size(true);
+  label_symbol_ergebnis->lie_over(*label_ergebnis_2);
   label_formelname->set_font("8.Tahoma");
   label_formelname->set_alignment(1);
   // Our font runs wider than the one the label was laid out for: a long title would lose
@@ -335,7 +348,7 @@ platform::Label& Form1_Quintor::subject_label(int subject) const {
 
 void Form1_Quintor::on_activate_window() {
   if (!Richtextfeld_1) return;
-  colour_design = app::read_colour_setting();
+  colour_design = settings_->current().colour_design;
   apply_colour_design(*this, *label_ueber_suchen_rtb, *Richtextfeld_1, colour_design);
 }
 
@@ -356,10 +369,12 @@ bool Form1_Quintor::on_close_window() {
 // --- the workbench's host ---
 
 void Form1_Quintor::read_decimal_settings(int& parameter_decimals, int& result_decimals) {
-  app::read_decimal_settings(parameter_decimals, result_decimals);
+  const SettingsValues& v = settings_->current();
+  parameter_decimals = v.parameter_decimals;
+  result_decimals = v.result_decimals;
 }
 
-int Form1_Quintor::read_sound_setting() { return app::read_sound_setting(); }
+int Form1_Quintor::read_sound_setting() { return settings_->current().sound_effect; }
 
 void Form1_Quintor::history_append(int subject_group, const std::string& title, int option) {
   history_->append(subject_group, title, option);
@@ -367,7 +382,7 @@ void Form1_Quintor::history_append(int subject_group, const std::string& title, 
 
 void Form1_Quintor::history_save_inputs() { history_->save_inputs(); }
 
-bool Form1_Quintor::open_picture_sound() { return platform::services().sound->open("./camera.wav"); }
+bool Form1_Quintor::open_picture_sound() { return platform::services().sound->open(picture_sound_file); }
 void Form1_Quintor::play_picture_sound() { platform::services().sound->play(); }
 void Form1_Quintor::stop_picture_sound() { platform::services().sound->stop(); }
 void Form1_Quintor::pause(int milliseconds) { platform::services().pauses->pause(milliseconds); }

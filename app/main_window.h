@@ -34,6 +34,7 @@ class Form4_QVinfo;
 class Form5_QVlegende;
 class FindWindow;
 class History;
+class SettingsCache;
 
 class Form1_Quintor final : public platform::Window, public wb::Host {
  public:
@@ -101,6 +102,7 @@ class Form1_Quintor final : public platform::Window, public wb::Host {
 
   wb::Workbench& workbench() const { return *workbench_; }
   History& history() const { return *history_; }
+  SettingsCache& settings() const { return *settings_; }
   const wb::Mask& mask() const { return mask_; }
   FindWindow& find_dialog() const { return *find_dialog_; }
 
@@ -190,6 +192,7 @@ class Form1_Quintor final : public platform::Window, public wb::Host {
   std::unique_ptr<wb::FormulaTable> table_;
   std::unique_ptr<wb::Workbench> workbench_;
   std::unique_ptr<History> history_;
+  std::unique_ptr<SettingsCache> settings_;
 };
 
 // The one main window while it exists.

@@ -29,9 +29,11 @@ bool Form1_Quintor::initialise_main_form() {
   stack_subject_lists(all_subjects);
 
   wb::Workbench& bench = workbench();
-  app::read_decimal_settings(bench.parameter_decimals, bench.result_decimals);
-  bench.sound_effect = app::read_sound_setting();
-  colour_design = app::read_colour_setting();
+  const SettingsValues& settings = settings_->current();
+  bench.parameter_decimals = settings.parameter_decimals;
+  bench.result_decimals = settings.result_decimals;
+  bench.sound_effect = settings.sound_effect;
+  colour_design = settings.colour_design;
   apply_colour_design(*this, *label_ueber_suchen_rtb, *Richtextfeld_1, colour_design);
 
   for (auto& label : label_parameter) label->hide();

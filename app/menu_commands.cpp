@@ -15,6 +15,7 @@ namespace app {
 namespace {
 
 void report_failure(std::string_view text) { platform::services().messages->information(nullptr, txt("Fehler"), text); }
+void report_no_browser() { report_failure(txt("Ein Internetbrowser muss eingerichtet sein !")); }
 
 }  // namespace
 
@@ -25,11 +26,11 @@ void Form1_Quintor::menu_help() {
 }
 
 void Form1_Quintor::menu_tutorial() {
-  if (!open_tutorial()) report_failure(txt("Ein Internetbrowser muss eingerichtet sein !"));
+  if (!open_tutorial(report_no_browser)) report_no_browser();
 }
 
 void Form1_Quintor::menu_full_list() {
-  if (!open_full_list()) report_failure(txt("Ein Internetbrowser muss eingerichtet sein !"));
+  if (!open_full_list(report_no_browser)) report_no_browser();
 }
 
 void Form1_Quintor::menu_legend() {

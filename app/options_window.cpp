@@ -131,14 +131,13 @@ void Form2_QVoptionen::build() {
                              label_color_color.get(), label_color_standard.get(), label_color.get()})
     fit_to_text(*l);
 
-  load_option_settings();
-  const std::string design = ini_read(settings_file(), section_color, key_color);
+  const std::string design = load_option_settings();
   options_design = design.empty() ? design_color : wb::read_int(design);
   if (const auto colour = design_background(options_design)) set_background(*colour);
   textb_nachkomma_parameter->set_focus();
 }
 
-void Form2_QVoptionen::load_option_settings() {
+std::string Form2_QVoptionen::load_option_settings() {
   const IniDocument d = IniDocument::load(settings_file());
   const std::string parameter = d.read(section_komma, key_parameter);
   const std::string ergebnis = d.read(section_komma, key_ergebnis);
@@ -151,6 +150,7 @@ void Form2_QVoptionen::load_option_settings() {
   checkbox_color_color->set_checked(color_design);
   checkbox_color_standard->set_checked(!color_design);
   check_decimal_inputs();
+  return color;
 }
 
 void Form2_QVoptionen::check_decimal_inputs() {
@@ -178,13 +178,19 @@ void Form2_QVoptionen::choose_design_standard() {
 }
 
 bool Form2_QVoptionen::save_option_settings() {
-  // One write for all four keys: the file holds either all of them or its old content.
-  IniDocument d = IniDocument::load(settings_file());
-  d.write(section_komma, std::string(key_parameter) + textb_nachkomma_parameter->text());
-  d.write(section_komma, std::string(key_ergebnis) + textb_nachkomma_ergebnis->text());
-  d.write(section_sound, std::string(key_effekt) + (checkbox_sound->checked() ? "1" : "0"));
-  d.write(section_color, std::string(key_color) + (checkbox_color_color->checked() ? "1" : "0"));
-  return d.save();
+  // One write for all four keys, from a fresh read under the file's lock: the file holds
+  // either all of them or its old content, and keeps what another instance wrote meanwhile.
+  const std::string parameter = std::string(key_parameter) + textb_nachkomma_parameter->text();
+  const std::string ergebnis = std::string(key_ergebnis) + textb_nachkomma_ergebnis->text();
+  const std::string effekt = std::string(key_effekt) + (checkbox_sound->checked() ? "1" : "0");
+  const std::string color = std::string(key_color) + (checkbox_color_color->checked() ? "1" : "0");
+  return ini_update(settings_file(), [&](IniDocument& d) {
+    d.write(section_komma, parameter);
+    d.write(section_komma, ergebnis);
+    d.write(section_sound, effekt);
+    d.write(section_color, color);
+    return true;
+  });
 }
 
 void Form2_QVoptionen::accept_options() {

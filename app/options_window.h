@@ -3,6 +3,7 @@
 // colour design, written to "qv.ini" with "OK".
 
 #include <memory>
+#include <string>
 
 #include "app/secondary_window.h"
 #include "platform/controls.h"
@@ -45,7 +46,8 @@ class Form2_QVoptionen : public SecondaryWindow {
   void release_controls() override;
 
  private:
-  void load_option_settings();
+  // Shows the settings of the file; gives the text of its "color=" key.
+  std::string load_option_settings();
   // False when the settings file could not be written; it then keeps its old content.
   bool save_option_settings();
 };

@@ -1,5 +1,9 @@
 #include "app/settings.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include "app/ini_store.h"
 #include "catalogue/catalogue.h"
 #include "platform/controls.h"
@@ -11,19 +15,75 @@ namespace app {
 
 std::string settings_file() { return std::string(txt("qv.ini")); }
 
-int read_setting(std::string_view section, std::string_view key, int fallback) {
-  const std::string value = ini_read(settings_file(), section, key);
+namespace {
+
+// The clock steps of the file times that a change may hide in, with room to spare.
+constexpr long long recent_ns = 100'000'000;
+
+int setting(const IniDocument& d, std::string_view section, std::string_view key, int fallback) {
+  const std::string value = d.read(section, key);
   return value.empty() ? fallback : wb::read_int(value);
 }
 
+long long ns_of(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; }
+
+}  // namespace
+
+int read_setting(std::string_view section, std::string_view key, int fallback) {
+  return setting(IniDocument::load(settings_file()), section, key, fallback);
+}
+
+SettingsValues read_settings(const std::string& file) {
+  const IniDocument d = IniDocument::load(file);
+  SettingsValues v;
+  v.parameter_decimals = setting(d, section_komma, key_parameter, default_decimals);
+  v.result_decimals = setting(d, section_komma, key_ergebnis, default_decimals);
+  v.sound_effect = setting(d, section_sound, key_effekt, default_sound_effect);
+  v.colour_design = setting(d, section_color, key_color, design_color);
+  return v;
+}
+
 void read_decimal_settings(int& parameter_decimals, int& result_decimals) {
-  parameter_decimals = read_setting(section_komma, key_parameter, default_decimals);
-  result_decimals = read_setting(section_komma, key_ergebnis, default_decimals);
+  const SettingsValues v = read_settings(settings_file());
+  parameter_decimals = v.parameter_decimals;
+  result_decimals = v.result_decimals;
 }
 
 int read_sound_setting() { return read_setting(section_sound, key_effekt, default_sound_effect); }
 
 int read_colour_setting() { return read_setting(section_color, key_color, design_color); }
+
+bool SettingsCache::Stamp::operator==(const Stamp& o) const {
+  return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+         ns_of(modified) == ns_of(o.modified) && ns_of(changed) == ns_of(o.changed);
+}
+
+SettingsCache::SettingsCache(std::string file) : file_(std::move(file)) {}
+
+SettingsCache::Stamp SettingsCache::stamp() const {
+  Stamp s;
+  struct stat st {};
+  if (::stat(file_.c_str(), &st) != 0) return s;
+  s.exists = true;
+  s.device = st.st_dev;
+  s.inode = st.st_ino;
+  s.size = st.st_size;
+  s.modified = st.st_mtim;
+  s.changed = st.st_ctim;
+  return s;
+}
+
+const SettingsValues& SettingsCache::current() {
+  const Stamp now = stamp();
+  if (stamp_ && *stamp_ == now && !recent_) return values_;
+  values_ = read_settings(file_);
+  ++reads_;
+  stamp_ = now;
+  timespec clock{};
+  ::clock_gettime(CLOCK_REALTIME, &clock);
+  recent_ = now.exists && ns_of(clock) - std::max(ns_of(now.modified), ns_of(now.changed)) < recent_ns;
+  return values_;
+}
 
 platform::Colour colour_design_yellow() { return platform::Colour::rgb(255, 255, 204); }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The four user settings of "qv.ini": decimal places of parameters and result, the picture
-// sound and the colour design. They are read from the file whenever they are needed.
+// sound and the colour design. The main window holds them in memory and reads the file again
+// only when it has changed on disk.
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 #include "platform/colour.h"
 
@@ -36,9 +39,51 @@ std::string settings_file();
 // default; any other value its leading whole number (0 when it has none).
 int read_setting(std::string_view section, std::string_view key, int fallback);
 
+struct SettingsValues {
+  int parameter_decimals = default_decimals;
+  int result_decimals = default_decimals;
+  int sound_effect = default_sound_effect;
+  int colour_design = design_color;
+};
+
+// All four settings from one read of the file.
+SettingsValues read_settings(const std::string& file);
+
+// Each reads the settings file anew.
 void read_decimal_settings(int& parameter_decimals, int& result_decimals);
 int read_sound_setting();
 int read_colour_setting();
+
+// The settings as the file holds them, read when first asked for and again only when the
+// file on disk has changed: a computation looks at the file's size and times, and reads it
+// only after a save, an edit or its removal.
+class SettingsCache {
+ public:
+  explicit SettingsCache(std::string file);
+  const SettingsValues& current();
+  // How often the file was read, for tests of the paths that must not read it.
+  int reads() const { return reads_; }
+
+ private:
+  struct Stamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    bool operator==(const Stamp& o) const;
+  };
+  Stamp stamp() const;
+
+  std::string file_;
+  std::optional<Stamp> stamp_;
+  // A file changed just before it was read may change again within the same tick of the
+  // file system's clock, which its times would not show: such a file is read once more.
+  bool recent_ = false;
+  SettingsValues values_;
+  int reads_ = 0;
+};
 
 // The light yellow of the design "Color".
 platform::Colour colour_design_yellow();

@@ -11,10 +11,7 @@ namespace {
 constexpr int space_key = 32;
 }
 
-void Form1_Quintor::fill_subject_list(int subject) {
-  platform::ListBox& list = subject_list(subject);
-  for (std::string_view title : list_titles(subject)) list.add(title);
-}
+void Form1_Quintor::fill_subject_list(int subject) { subject_list(subject).add_in_order(list_rows(subject)); }
 
 void Form1_Quintor::select_formula(int subject) {
   // With no title selected nothing is chosen, and the history gets no empty entry.

@@ -27,6 +27,19 @@ const std::vector<std::string_view>& list_titles(int subject) {
   return titles[static_cast<std::size_t>(subject)];
 }
 
+const std::vector<std::string_view>& list_rows(int subject) {
+  static const std::array<std::vector<std::string_view>, subject_count> rows = [] {
+    static const std::vector<std::vector<int>> order = {
+#include "list_order.inc"
+    };
+    std::array<std::vector<std::string_view>, subject_count> r;
+    for (int s = 0; s < subject_count; ++s)
+      for (int i : order[static_cast<std::size_t>(s)]) r[static_cast<std::size_t>(s)].push_back(list_titles(s)[static_cast<std::size_t>(i)]);
+    return r;
+  }();
+  return rows[static_cast<std::size_t>(subject)];
+}
+
 const std::array<int, 3>& page_subjects(int page) {
   static const std::array<std::array<int, 3>, 3> pages{{
       {mathematik, physik, chemie},

@@ -28,6 +28,9 @@ const std::array<SubjectInfo, subject_count>& subjects();
 
 // The list titles of a subject, in catalogue order.
 const std::vector<std::string_view>& list_titles(int subject);
+// The same titles in the order the subject's list shows them (German alphabetical order,
+// sorted while building).
+const std::vector<std::string_view>& list_rows(int subject);
 
 // The subjects shown on list page 0, 1 or 2, top to bottom.
 const std::array<int, 3>& page_subjects(int page);

@@ -1,8 +1,10 @@
 #pragma once
-// Whole small text files as the program keeps them: read as UTF-8 (Windows-1252 when the
-// bytes are not UTF-8), written as UTF-8 so that a failed write keeps the old file.
+// Whole small text files as the program keeps them: read line by line as UTF-8 (a line that
+// is not UTF-8 as Windows-1252), written as UTF-8 in one atomic step, so that a save that
+// fails at any point, or a process killed while it saves, leaves the old file.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +24,20 @@ struct TextFile {
 
 TextFile read_text_file(const std::string& path);
 
-// Replaces the file with the text in one step: a temporary file renamed over the old one.
-// False, with the old file unchanged, when the file or its folder is not writable or the
-// write fails. A file whose owner may not write it counts as not writable.
+// The bytes of a file as text: each line that is valid UTF-8 stays as it is, a line that is
+// not is taken as Windows-1252; a byte order mark at the start goes.
+std::string decode_lines(std::string_view bytes);
+
+// Replaces the file with the text: written to a temporary file beside it, synced, then
+// renamed over it. False, with the old file unchanged, when the file or its folder is not
+// writable or any step fails (a full disk). A file whose owner may not write it counts as
+// not writable; a link is written through to its target.
 bool write_text_file(const std::string& path, std::string_view text);
+
+// The steps of a save. Tests make one fail as a full disk would, or end the process at it.
+enum class SaveStep { create, write, sync, link, close, rename };
+// Called before each step (before each block of the write); returning false makes the step
+// fail. An empty hook puts the real steps back.
+void set_save_step_hook(std::function<bool(SaveStep)> hook);
 
 }  // namespace app

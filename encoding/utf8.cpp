@@ -90,4 +90,23 @@ std::string_view first_characters(std::string_view text, int count) {
   return text.substr(0, i);
 }
 
+void strip_control_characters(std::string& text) {
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    // C1 characters are the two bytes C2 80 to C2 9F.
+    if (b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
+        static_cast<unsigned char>(text[i + 1]) >= 0x80) {
+      i += 2;
+      continue;
+    }
+    if (b < 0x20 || b == 0x7F) {
+      ++i;
+      continue;
+    }
+    text[out++] = text[i++];
+  }
+  text.resize(out);
+}
+
 }  // namespace encoding

@@ -18,4 +18,9 @@ int length_of(std::string_view text);
 // The first count characters of a UTF-8 text, never cut inside a sequence.
 std::string_view first_characters(std::string_view text, int count);
 
+// Whether a code point is a control character: C0, DEL or C1.
+constexpr bool is_control_character(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+// Removes the control characters (line breaks and tabs among them) from a UTF-8 text.
+void strip_control_characters(std::string& text);
+
 }  // namespace encoding

@@ -1,6 +1,10 @@
 #include "platform/controls.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -17,6 +21,7 @@
 #include "platform/key_mapping.h"
 #include "platform/qt_bridge.h"
 #include "platform/resources.h"
+#include "encoding/utf8.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -32,6 +37,28 @@ class LabelWidget : public QLabel {
 
   bool auto_size = false;
   bool shrink_to_fit = false;
+  // The label whose leading blanks this one's letter covers, and the other way round.
+  LabelWidget* under = nullptr;
+  LabelWidget* over = nullptr;
+
+  // Moves the text of the label underneath clear of the letter over it.
+  void make_room_for_letter() {
+    LabelWidget* u = under ? under : this;
+    const LabelWidget* o = u->over;
+    if (!o) return;
+    int shift = 0;
+    if (!o->isHidden() && !o->text().isEmpty()) {
+      const QFontMetricsF below(u->font());
+      const QString text = u->text();
+      qsizetype blanks = 0;
+      while (blanks < text.size() && text[blanks] == QLatin1Char(' ')) ++blanks;
+      const qreal letter = QFontMetricsF(o->font()).horizontalAdvance(o->text());
+      const qreal wanted = letter + below.horizontalAdvance(QLatin1Char(' '));
+      shift = std::max(0, static_cast<int>(std::ceil(wanted - below.horizontalAdvance(text.left(blanks)))));
+    }
+    // A margin, not an indent: the label's indent would move a top-aligned text down too.
+    u->setContentsMargins(shift, 0, 0, 0);
+  }
 
   // Draws a text too wide for the label in a smaller size of its font, down to a size that
   // is still readable; a text that fits keeps the label's own size.
@@ -55,6 +82,13 @@ class LabelWidget : public QLabel {
     own_font_ = font();
     fit();
     if (auto_size) adjustSize();
+    make_room_for_letter();
+  }
+
+  bool event(QEvent* e) override {
+    const bool done = QLabel::event(e);
+    if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) make_room_for_letter();
+    return done;
   }
 
   void resizeEvent(QResizeEvent* e) override {
@@ -74,7 +108,14 @@ class LabelWidget : public QLabel {
   bool fitting_ = false;
 };
 
-bool is_line_break(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
+// Line breaks, tabs and every other control character never reach a box.
+bool is_control(QChar c) { return encoding::is_control_character(c.unicode()); }
+
+// The end of the first n UTF-16 units of a text, moved back off a surrogate pair it would split.
+qsizetype whole_characters(const QString& text, qsizetype n) {
+  if (n > 0 && n < text.size() && text[n].isLowSurrogate() && text[n - 1].isHighSurrogate()) --n;
+  return n;
+}
 
 // The edit widget of a text box: runs the box's character filter before a typed character
 // reaches the text, keeps line breaks out and enforces the typing limit.
@@ -160,18 +201,22 @@ class LineEditWidget : public QLineEdit {
   void edited(const QString& now) {
     const QString before = QString::fromStdString(owner_.text());
     QString fixed = now;
-    fixed.removeIf(is_line_break);
+    fixed.removeIf(is_control);
     const int limit = owner_.limit();
     int caret = -1;
     if (limit > 0 && fixed.size() > limit && fixed.size() > before.size()) {
       qsizetype prefix = 0;
       while (prefix < before.size() && prefix < fixed.size() && before[prefix] == fixed[prefix]) ++prefix;
+      // The kept ends hold whole characters: a pair whose halves differ counts as inserted.
+      if (prefix > 0 && fixed[prefix - 1].isHighSurrogate()) --prefix;
       qsizetype suffix = 0;
       while (suffix < before.size() - prefix && suffix < fixed.size() - prefix &&
              before[before.size() - 1 - suffix] == fixed[fixed.size() - 1 - suffix])
         ++suffix;
+      if (suffix > 0 && fixed[fixed.size() - suffix].isLowSurrogate()) --suffix;
       const qsizetype inserted = fixed.size() - prefix - suffix;
-      const qsizetype keep = std::max<qsizetype>(0, inserted - (fixed.size() - limit));
+      qsizetype keep = std::max<qsizetype>(0, inserted - (fixed.size() - limit));
+      keep = whole_characters(fixed, prefix + keep) - prefix;
       fixed = fixed.left(prefix + keep) + fixed.right(suffix);
       caret = static_cast<int>(prefix + keep);
     }
@@ -222,11 +267,20 @@ void Label::set_shrink_to_fit(bool on) {
   l->fit();
 }
 
+void Label::lie_over(Label& underneath) {
+  auto* l = static_cast<LabelWidget*>(widget_);
+  auto* u = static_cast<LabelWidget*>(underneath.widget_);
+  l->under = u;
+  u->over = l;
+  l->make_room_for_letter();
+}
+
 void Label::apply_text(const std::string& shown) {
   auto* l = static_cast<LabelWidget*>(widget_);
   l->setText(qstr(shown));
   l->fit();
   if (l->auto_size) l->adjustSize();
+  l->make_room_for_letter();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -260,7 +314,7 @@ void TextBox::user_edited(const std::string& new_text) {
 
 void TextBox::apply_text(const std::string& shown) { static_cast<QLineEdit*>(widget_)->setText(qstr(shown)); }
 
-void TextBox::clean_text(std::string& text) const { std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; }); }
+void TextBox::clean_text(std::string& text) const { encoding::strip_control_characters(text); }
 
 // ---------------------------------------------------------------------------------------
 

@@ -25,6 +25,10 @@ class Label : public Control {
   void set_word_wrap(bool on);
   // A text wider than the label is drawn in a smaller size of the label's font.
   void set_shrink_to_fit(bool on);
+  // This label shows a letter over the leading blanks of another label's text (a Greek
+  // letter in front of a row's name): while it is shown, that text moves right as far as it
+  // must to keep one blank between the letter and what follows, as a plain letter has.
+  void lie_over(Label& underneath);
 
  protected:
   void apply_text(const std::string& shown) override;
@@ -59,7 +63,7 @@ class TextBox : public Control {
 
  protected:
   void apply_text(const std::string& shown) override;
-  // Line breaks never reach a box, whoever writes.
+  // Line breaks and other control characters never reach a box, whoever writes.
   void clean_text(std::string& text) const override;
 
  private:

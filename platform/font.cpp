@@ -27,7 +27,7 @@ bool iequals(std::string_view a, std::string_view b) {
 
 std::string map_font_family(std::string_view face) {
   static const std::pair<std::string_view, std::string_view> families[] = {
-      {"MS Sans Serif", "DejaVu Sans"},   {"Tahoma", "DejaVu Sans"},
+      {"MS Sans Serif", "DejaVu Sans"},   {"Tahoma", "Nimbus Sans Narrow"},
       {"Verdana", "DejaVu Sans"},         {"Symbol", "DejaVu Sans"},
       {"Arial", "Liberation Sans"},       {"Fixedsys", "DejaVu Sans Mono"},
       {"Courier New", "Liberation Mono"}, {"Times New Roman", "Liberation Serif"},

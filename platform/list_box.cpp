@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include "platform/qt_bridge.h"
@@ -81,6 +82,14 @@ void ListBox::set_selectable(bool selectable) {
   list->setFocusPolicy(selectable ? Qt::StrongFocus : Qt::NoFocus);
 }
 
+void ListBox::set_scroll_bar_always_shown() {
+  QListWidget* list = list_of(widget_);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QScrollBar* bar = list->verticalScrollBar();
+  bar->setEnabled(bar->maximum() > bar->minimum());
+  QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar](int low, int high) { bar->setEnabled(high > low); });
+}
+
 int ListBox::add(std::string_view text) {
   QListWidget* list = list_of(widget_);
   const QString row = qstr(text);
@@ -101,6 +110,13 @@ int ListBox::add(std::string_view text) {
   }
   list->insertItem(at, row);
   return at;
+}
+
+void ListBox::add_in_order(const std::vector<std::string_view>& rows) {
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(rows.size()));
+  for (std::string_view row : rows) texts.append(qstr(row));
+  list_of(widget_)->addItems(texts);
 }
 
 void ListBox::clear() { list_of(widget_)->clear(); }

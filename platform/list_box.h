@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/control.h"
 
@@ -20,9 +21,13 @@ class ListBox : public Control {
   bool sorted() const { return sorted_; }
   // A list without selection only scrolls: a click marks no row.
   void set_selectable(bool selectable);
+  // The vertical scroll bar stays on screen, disabled while all rows fit.
+  void set_scroll_bar_always_shown();
 
   // Adds a row at its sorted place (or at the end of an unsorted list); returns its index.
   int add(std::string_view text);
+  // Adds rows at the end as they come: the caller has them in the list's order already.
+  void add_in_order(const std::vector<std::string_view>& rows);
   void clear();
   int count() const;
   // The text of row index; "" outside the list.

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -12,13 +13,19 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 
+#include <dlfcn.h>
+
+#include <chrono>
+#include <future>
+
 #include "platform/message_box.h"
+#include "platform/sound_module.h"
 #include "platform/qt_bridge.h"
 #include "platform/window.h"
 
@@ -57,27 +64,64 @@ class DesktopMessageBoxes : public MessageBoxes {
   }
 };
 
+// The sound player of the sound module, which a thread of its own maps once the program asks
+// to prepare the sound (or the first use, when that comes first). The player itself belongs to
+// the user interface's thread: it is made there, when the module is in.
 class DesktopSound : public Sound {
  public:
   bool open(const std::string& path) override {
-    const QFileInfo info(qstr(path));
-    if (!info.isFile() || !info.isReadable()) return false;
-    // A child of the application: it must go before the multimedia library's own statics,
-    // which a static of ours would outlive.
-    if (!effect_) effect_ = new QSoundEffect(QCoreApplication::instance());
-    const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
-    if (effect_->source() != url) effect_->setSource(url);
-    return effect_->status() != QSoundEffect::Error;
+    Sound* player = ready();
+    return player && player->open(path);
   }
   void play() override {
-    if (effect_) effect_->play();
+    if (Sound* player = ready()) player->play();
   }
   void stop() override {
-    if (effect_) effect_->stop();
+    if (Sound* player = ready()) player->stop();
+  }
+  void prepare(const std::string& path) override {
+    if (loading_.valid() || player_) return;
+    loading_ = std::async(std::launch::async, load_module);
+    look_again(path);
   }
 
  private:
-  QPointer<QSoundEffect> effect_;
+  static constexpr int look_every_ms = 20;
+
+  static CreateSound load_module() {
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/libquintor_sound.so");
+    for (const QByteArray& path : {QFile::encodeName(beside), QByteArray(QUINTOR_SOUND_MODULE)}) {
+      if (void* module = ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL))
+        return reinterpret_cast<CreateSound>(::dlsym(module, create_sound_symbol));
+    }
+    return nullptr;
+  }
+
+  // Opens the file as soon as the module is in, without waiting for it.
+  void look_again(const std::string& path) {
+    QTimer::singleShot(look_every_ms, QCoreApplication::instance(), [this, path] {
+      if (loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        look_again(path);
+        return;
+      }
+      if (Sound* player = ready()) player->open(path);
+    });
+  }
+
+  Sound* ready() {
+    if (player_) return player_.get();
+    if (!tried_) {
+      module_ = loading_.valid() ? loading_.get() : load_module();
+      tried_ = true;
+    }
+    if (module_) player_.reset(module_());
+    return player_.get();
+  }
+
+  std::future<CreateSound> loading_;
+  bool tried_ = false;
+  CreateSound module_ = nullptr;
+  std::unique_ptr<Sound> player_;
 };
 
 class DesktopPauses : public Pauses {
@@ -100,6 +144,27 @@ class DesktopLauncher : public Launcher {
                          ? QUrl(t)
                          : QUrl::fromLocalFile(QFileInfo(t).absoluteFilePath());
     return QDesktopServices::openUrl(url);
+  }
+  bool open_page(const std::string& path, std::function<void()> failed_later) override {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) return open(path);
+    // The opener's exit status tells whether it found a program for the page; it is not
+    // waited for, and a browser it keeps running is never stopped by us.
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({QFileInfo(qstr(path)).absoluteFilePath()});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, [process, failed_later](int status, QProcess::ExitStatus how) {
+      process->deleteLater();
+      if ((status != 0 || how != QProcess::NormalExit) && failed_later) failed_later();
+    });
+    process->start();
+    if (!process->waitForStarted(5000)) {
+      delete process;
+      return false;
+    }
+    return true;
   }
   std::string find_program(const std::string& name) override {
     return ustr(QStandardPaths::findExecutable(qstr(name)));

@@ -2,6 +2,7 @@
 // The services that block, make a sound or leave the process. The program reaches them
 // only through these interfaces, so tests put recording fakes in their place.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ class Sound {
   // Plays the opened file from its beginning without waiting for its end.
   virtual void play() = 0;
   virtual void stop() = 0;
+  // Gets ready to play the file soon, without blocking: called once the first window is on
+  // screen, so that the first play is not late.
+  virtual void prepare(const std::string&) {}
 };
 
 class Pauses {
@@ -43,6 +47,13 @@ class Launcher {
   virtual ~Launcher() = default;
   // Opens a page, a file or a link with the desktop's handler; false when that fails.
   virtual bool open(const std::string& target) = 0;
+  // Opens a local page with the desktop's handler. False when that fails at once; a handler
+  // that turns out to be missing only after the start calls failed_later, from the event
+  // loop (the desktop's opener starts and then finds no program for the page).
+  virtual bool open_page(const std::string& path, std::function<void()> failed_later) {
+    (void)failed_later;
+    return open(path);
+  }
   // The full path of a program found on PATH, or "" when there is none.
   virtual std::string find_program(const std::string& name) = 0;
   // Starts a program on its own; false when it could not be started.

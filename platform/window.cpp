@@ -14,7 +14,13 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include <xcb/xcb.h>
 
 namespace platform {
 
@@ -126,15 +132,58 @@ void Window::centre_over_owner() {
   widget_->move(x, y);
 }
 
+namespace {
+
+// The title bar a window asks the window manager for, in the Motif hints that X window
+// managers read: the toolkit leaves the window menu and, with no button asked for, every
+// button to the manager's taste.
+void ask_for_title_bar(QWidget& w) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return;
+  enum : std::uint32_t { functions_given = 1, decorations_given = 2 };
+  enum : std::uint32_t { resize = 2, move = 4, minimize = 8, maximize = 16, close = 32 };
+  enum : std::uint32_t { border = 2, resize_handles = 4, title = 8, menu = 16, minimize_box = 32, maximize_box = 64 };
+  const Qt::WindowFlags flags = w.windowFlags();
+  const bool fixed = w.minimumSize() == w.maximumSize();
+  std::uint32_t hints[5] = {functions_given | decorations_given, move, border | title, 0, 0};
+  if (!fixed) {
+    hints[1] |= resize;
+    hints[2] |= resize_handles;
+  }
+  if (flags & Qt::WindowSystemMenuHint) hints[2] |= menu;
+  if (flags & Qt::WindowMinimizeButtonHint) {
+    hints[1] |= minimize;
+    hints[2] |= minimize_box;
+  }
+  if ((flags & Qt::WindowMaximizeButtonHint) && !fixed) {
+    hints[1] |= maximize;
+    hints[2] |= maximize_box;
+  }
+  if (flags & Qt::WindowCloseButtonHint) hints[1] |= close;
+  xcb_connection_t* c = x11->connection();
+  constexpr std::string_view name = "_MOTIF_WM_HINTS";
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
+  if (!atom) return;
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(w.winId()), atom->atom, atom->atom, 32, 5,
+                      hints);
+  std::free(atom);
+}
+
+}  // namespace
+
 void Window::show() {
   open_ = true;
+  widget_->winId();
   if (owner_) {
     // Transient for the owner without making the owner's widget our parent, which would
     // also make it delete us.
     owner_->widget()->winId();
-    widget_->winId();
     if (QWindow* mine = widget_->windowHandle()) mine->setTransientParent(owner_->widget()->windowHandle());
   }
+  // Laid out first, so that a window of fixed size is known as one.
+  if (QLayout* layout = widget_->layout()) layout->activate();
+  ask_for_title_bar(*widget_);
   widget_->show();
 }
 

@@ -62,9 +62,13 @@ TEST_F(History, TheTwentyFirstChoiceDropsTheOldest) {
 
 TEST_F(History, ComputingStoresTheVisibleInputsInTheNewestEntry) {
   choose(app::mathematik, percent);
+  const std::string chosen = read_file(log_file);
   type(1, "200");
   type(2, "5");
   EXPECT_EQ(form->textb_ergebnis->text(), "10,00");
+  // Typing waits on no disk: the inputs reach the file a little later.
+  EXPECT_EQ(read_file(log_file), chosen);
+  form->history().flush();
   EXPECT_EQ(entry(1, "Parameter1="), "200");
   EXPECT_EQ(entry(1, "Parameter2="), "5");
   EXPECT_FALSE(app::ini_section_exists(log_file, "[2]"));
@@ -123,6 +127,7 @@ TEST_F(History, AfterAStepBackInputsChangeNoEntry) {
   form->history_back();
   const std::string before = read_file(log_file);
   type(1, "7");
+  form->history().flush();
   EXPECT_EQ(read_file(log_file), before);
 }
 
@@ -240,6 +245,27 @@ TEST_F(History, AnOptionOutOfRangeChecksNoButton) {
   form->history_back();
   EXPECT_EQ(bench().sought_quantity, 9);
   for (const auto& option : form->optb_fumstellen) EXPECT_FALSE(option->checked());
+}
+
+// Inputs kept in memory and written later give the file the bytes that writing each store at
+// once gives: a row once stored keeps its key when a later option hides it.
+TEST(HistoryFileBytes, AreThoseOfWritingEachStoreAtOnce) {
+  app_test::CurrentDirectory cwd;
+  const std::vector<std::vector<std::string>> stores = {
+      {"OButton=1", "Parameter1=2", "Parameter2=3"},
+      {"OButton=2", "Parameter1=2", "Parameter3=4,5"},
+  };
+  for (const char* key : {"Gruppe=1", "Name=Titel", "OButton=1"}) ASSERT_TRUE(app::ini_write("at_once.log", "[1]", key));
+  for (const auto& store : stores)
+    for (const std::string& key : store) ASSERT_TRUE(app::ini_write("at_once.log", "[1]", key));
+  {
+    app::HistoryFile later("later.log");
+    EXPECT_EQ(later.append(1, "Titel", 1).index, 1);
+    for (const auto& store : stores)
+      for (const std::string& key : store) later.write_key(key);
+    EXPECT_EQ(read_file("later.log"), "[1]\nOButton=1\nName=Titel\nGruppe=1\n");
+  }  // the end writes what is pending
+  EXPECT_EQ(read_file("later.log"), read_file("at_once.log"));
 }
 
 }  // namespace

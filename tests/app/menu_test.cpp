@@ -164,6 +164,7 @@ struct LaunchFailure {
   const char* name;
   bool page_there;
   bool desktop_opens;
+  bool fails_later;  // the opener starts, then finds no program for pages
   void (app::Form1_Quintor::*command)();
   std::string message;
 };
@@ -177,6 +178,7 @@ TEST_P(LaunchFailures, AreReported) {
     write_file("quintor_alle_formeln.html", "x");
   }
   fakes.launcher.open_succeeds = GetParam().desktop_opens;
+  fakes.launcher.page_fails_later = GetParam().fails_later;
   (form.get()->*GetParam().command)();
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(fakes.messages.shown[0].kind, "information");
@@ -187,15 +189,19 @@ TEST_P(LaunchFailures, AreReported) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LaunchFailures,
     ::testing::Values(
-        LaunchFailure{"tutorial_missing", false, true, &app::Form1_Quintor::menu_tutorial,
+        LaunchFailure{"tutorial_missing", false, true, false, &app::Form1_Quintor::menu_tutorial,
                       std::string(txt("Ein Internetbrowser muss eingerichtet sein !"))},
-        LaunchFailure{"tutorial_no_browser", true, false, &app::Form1_Quintor::menu_tutorial,
+        LaunchFailure{"tutorial_no_browser", true, false, false, &app::Form1_Quintor::menu_tutorial,
                       std::string(txt("Ein Internetbrowser muss eingerichtet sein !"))},
-        LaunchFailure{"full_list_missing", false, true, &app::Form1_Quintor::menu_full_list,
+        LaunchFailure{"tutorial_no_program_for_pages", true, true, true, &app::Form1_Quintor::menu_tutorial,
                       std::string(txt("Ein Internetbrowser muss eingerichtet sein !"))},
-        LaunchFailure{"full_list_no_browser", true, false, &app::Form1_Quintor::menu_full_list,
+        LaunchFailure{"full_list_missing", false, true, false, &app::Form1_Quintor::menu_full_list,
                       std::string(txt("Ein Internetbrowser muss eingerichtet sein !"))},
-        LaunchFailure{"no_calculator", true, true, &app::Form1_Quintor::menu_calculator,
+        LaunchFailure{"full_list_no_browser", true, false, false, &app::Form1_Quintor::menu_full_list,
+                      std::string(txt("Ein Internetbrowser muss eingerichtet sein !"))},
+        LaunchFailure{"full_list_no_program_for_pages", true, true, true, &app::Form1_Quintor::menu_full_list,
+                      std::string(txt("Ein Internetbrowser muss eingerichtet sein !"))},
+        LaunchFailure{"no_calculator", true, true, false, &app::Form1_Quintor::menu_calculator,
                       std::string(txt("Der Windows Rechner ist nicht installiert !"))}),
     [](const ::testing::TestParamInfo<LaunchFailure>& i) { return std::string(i.param.name); });
 

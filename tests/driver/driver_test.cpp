@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "app/history.h"
 #include "tests/driver/driver.h"
 #include "tests/driver/main_window_target.h"
 #include "tests/support/fake_services.h"
@@ -33,6 +34,7 @@ class DriverTest : public ::testing::Test {
   const wb::Mask& mask() { return target_->workbench().mask(); }
   QWidget* box_widget(int box) { return target_->form().textb_parameter[static_cast<std::size_t>(box - 1)]->widget(); }
   std::string history_file() {
+    target_->form().history().flush();
     QFile f(QStringLiteral("qv_log.log"));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll().toStdString();

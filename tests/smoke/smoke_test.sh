@@ -9,7 +9,7 @@ program=$1
 data=$2
 shots=$3
 
-for tool in xvfb-run openbox xdotool import; do
+for tool in xvfb-run openbox xdotool import xprop; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/setup.sh" >&2; exit 1; }
 done
 mkdir -p "$shots"
@@ -45,6 +45,38 @@ pid=$!
 id=$(main_window) || fail "no window titled 'Quintor 1.0 '"
 sleep 0.8
 import -window root "$shots/main_window.png"
+# The three lists of page 0, whole titles and all.
+import -window "$id" -crop 340x520+0+20 "$shots/lists.png"
+
+# What the title bars ask the window manager for (the Motif hints: flags, functions,
+# decorations). Some managers (openbox among them) draw their buttons whatever is asked.
+motif() { xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g'; }
+read -r _ functions decorations _ < <(motif "$id")
+(( (functions & 16) == 0 && (decorations & 64) == 0 )) || fail "the main window offers to maximise ($functions $decorations)"
+sizes=$(xprop -id "$id" WM_NORMAL_HINTS | grep -E "(minimum|maximum) size" | sed 's/.*size: //' | sort -u | wc -l)
+[ "$sizes" -eq 1 ] || fail "the main window can change its size"
+xdotool windowactivate --sync "$id" 2>/dev/null || true
+for key_and_caption in "ctrl+h:Quintor Hilfe" "ctrl+l:Quintor Legende" "ctrl+o:Quintor Optionen" "ctrl+f:Quintor Info"; do
+  key=${key_and_caption%%:*} caption=${key_and_caption#*:}
+  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  xdotool key "$key"
+  win=$(timeout 10 xdotool search --sync --onlyvisible --name "^$caption\$" | head -1) || fail "no window $caption"
+  read -r _ functions decorations _ < <(motif "$win")
+  # Move only: no close, minimise or maximise; a title without the window menu.
+  [ "$functions" = "0x4" ] && (( (decorations & 0x70) == 0 )) || fail "$caption asks for buttons ($functions $decorations)"
+done
+import -window root "$shots/secondary_windows.png"
+# The info window, open last, out of the way of the lists.
+xdotool windowmove "$win" 1000 740
+sleep 0.3
+# The Informatik list with its disabled scroll bar, on the last page of the lists.
+xdotool windowactivate --sync "$id" 2>/dev/null || true
+xdotool key ctrl+i
+sleep 0.5
+import -window "$id" -crop 340x520+0+20 "$shots/lists_last_page.png"
+find=$(xdotool search --onlyvisible --name '^Suchen' | head -1)
+[ -n "$find" ] && { xdotool windowactivate --sync "$find" 2>/dev/null || true; xdotool key Escape; }
+sleep 0.3
 xdotool windowactivate --sync "$id" 2>/dev/null || true
 xdotool key ctrl+m
 timeout 10 xdotool search --sync --onlyvisible --name '^Suchen$' >/dev/null || fail "no find window"
@@ -66,12 +98,13 @@ xdotool key Tab
 xdotool type --delay 40 "5"
 sleep 0.5
 import -window root "$shots/formula.png"
-grep -q "Parameter1=200" "$work/qv_log.log" || fail "the history did not take the inputs"
 xdotool windowactivate --sync "$id" 2>/dev/null || true
 xdotool key ctrl+q
 wait $pid
 status=$?
 [ $status -eq 1 ] || fail "Strg+Q ended with status $status instead of 1"
+# Typed inputs reach the history within a second, and at the end at the latest.
+grep -q "Parameter1=200" "$work/qv_log.log" || fail "the history did not take the inputs"
 
 # 2. Closing the window ends with status 0; the history of the first run is still there.
 "$program" >"$work/run2.log" 2>&1 &

@@ -52,6 +52,11 @@ class FakeLauncher : public platform::Launcher {
     opened.push_back(target);
     return open_succeeds;
   }
+  bool open_page(const std::string& path, std::function<void()> failed_later) override {
+    if (!open(path)) return false;
+    if (page_fails_later && failed_later) failed_later();
+    return true;
+  }
   std::string find_program(const std::string& name) override {
     for (const auto& p : programs_on_path)
       if (p == name) return "/usr/bin/" + name;
@@ -62,6 +67,8 @@ class FakeLauncher : public platform::Launcher {
     return start_succeeds;
   }
   bool open_succeeds = true;
+  // The opener starts, then finds no program for the page.
+  bool page_fails_later = false;
   bool start_succeeds = true;
   std::vector<std::string> programs_on_path;
   std::vector<std::string> opened;

@@ -1,6 +1,7 @@
 // Draws the program's own images and its picture sound while building: the program icon
-// 100, the status icons 101 (tick) and 102 (cross), the eight frames 100 to 107 of the
-// picture effect (a camera shutter closing over the white picture box) and camera.wav.
+// 100, the status icons 101 (tick) and 102 (cross), also as raw pixels for the start-up, the
+// eight frames 100 to 107 of the picture effect (a camera shutter closing over the white
+// picture box) and camera.wav.
 //
 //   quintor_resource_maker OUTPUT_DIR
 
@@ -16,6 +17,7 @@
 #include <QPolygonF>
 #include <QtMath>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +32,21 @@ constexpr int program_icon_size = 64;
 
 bool save(const QImage& image, const QString& path) {
   if (image.save(path, "PNG")) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+// The same image as the program takes it at start-up without decoding: width and height
+// (32 bits, little-endian), then the premultiplied ARGB pixels row by row.
+bool save_raw(const QImage& image, const QString& path) {
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QByteArray bytes;
+  for (const int v : {argb.width(), argb.height()})
+    for (int shift = 0; shift < 32; shift += 8) bytes.append(static_cast<char>((v >> shift) & 0xFF));
+  for (int y = 0; y < argb.height(); ++y)
+    bytes.append(reinterpret_cast<const char*>(argb.constScanLine(y)), static_cast<qsizetype>(argb.width()) * 4);
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) return true;
   std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   return false;
 }
@@ -199,9 +216,12 @@ int main(int argc, char** argv) {
   const QDir out(QString::fromLocal8Bit(argv[1]));
   if (!out.mkpath(QStringLiteral("icons")) || !out.mkpath(QStringLiteral("bitmaps"))) return 1;
 
-  bool ok = save(program_icon(), out.filePath(QStringLiteral("icons/100.png")));
-  ok = save(status_icon(true), out.filePath(QStringLiteral("icons/101.png"))) && ok;
-  ok = save(status_icon(false), out.filePath(QStringLiteral("icons/102.png"))) && ok;
+  bool ok = true;
+  for (const auto& [number, icon] : {std::pair{100, program_icon()}, std::pair{101, status_icon(true)},
+                                     std::pair{102, status_icon(false)}}) {
+    ok = save(icon, out.filePath(QStringLiteral("icons/%1.png").arg(number))) && ok;
+    ok = save_raw(icon, out.filePath(QStringLiteral("icons/%1.argb").arg(number))) && ok;
+  }
   for (int k = 0; k <= 7; ++k)
     ok = save(shutter_frame(k), out.filePath(QStringLiteral("bitmaps/%1.png").arg(100 + k))) && ok;
   ok = write_click(out.filePath(QStringLiteral("camera.wav"))) && ok;

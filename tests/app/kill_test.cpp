@@ -1,0 +1,107 @@
+// A process killed while it saves leaves the old file or the new one, never an empty or a
+// half-written file, and (before the new file has its name) no temporary file either.
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <random>
+#include <thread>
+
+#include "tests/app/app_test_support.h"
+
+extern char** environ;
+
+namespace {
+
+using app_test::read_file;
+using app_test::write_file;
+
+// A history-sized old text and a new one several write blocks long.
+std::string text_of(char fill, std::size_t size) {
+  std::string t;
+  for (std::size_t i = 0; t.size() < size; ++i) t += "[" + std::to_string(i) + "]\nName=" + std::string(40, fill) + "\n\n";
+  return t;
+}
+
+pid_t start(const std::vector<std::string>& arguments, int out_fd = -1) {
+  std::vector<char*> argv;
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (out_fd >= 0) posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return failed ? -1 : pid;
+}
+
+int wait_for(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
+}
+
+class KilledSave : public app_test::ShellTest {
+ protected:
+  const std::string file = "qv_log.log";
+  const std::string old_text = text_of('a', 1500);
+  const std::string new_text = text_of('b', 300 * 1024);
+  void SetUp() override {
+    write_file("new.txt", new_text);
+    write_file("old.txt", old_text);
+  }
+  int temporaries() const {
+    return static_cast<int>(QDir::current().entryList({QStringLiteral(".qv_log.log.*")}, QDir::Files | QDir::Hidden).size());
+  }
+};
+
+TEST_F(KilledSave, AtEveryStepLeavesTheOldOrTheNewFile) {
+  // A save without a kill tells how many steps it takes.
+  write_file(file, old_text);
+  int pipe_fds[2];
+  ASSERT_EQ(pipe(pipe_fds), 0);
+  const pid_t counter = start({QUINTOR_SAVE_KILL_HELPER, file, "new.txt", "0"}, pipe_fds[1]);
+  ASSERT_GT(counter, 0);
+  close(pipe_fds[1]);
+  char out[32] = {};
+  ASSERT_GT(read(pipe_fds[0], out, sizeof out - 1), 0);
+  close(pipe_fds[0]);
+  ASSERT_EQ(wait_for(counter), 0);
+  const int steps = std::atoi(out);
+  ASSERT_GE(steps, 8) << "several blocks of writing";
+
+  for (int kill_at = 1; kill_at <= steps; ++kill_at) {
+    write_file(file, old_text);
+    const pid_t pid = start({QUINTOR_SAVE_KILL_HELPER, file, "new.txt", std::to_string(kill_at)});
+    ASSERT_GT(pid, 0);
+    const int status = wait_for(pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "step " << kill_at;
+    // Up to the rename the old file is in place; the last step is the rename itself.
+    EXPECT_EQ(read_file(file), old_text) << "killed before step " << kill_at;
+    // The new text has no name before the link step, so nothing stays behind.
+    if (kill_at < steps - 2) {
+      EXPECT_EQ(temporaries(), 0) << "killed before step " << kill_at;
+    }
+  }
+}
+
+TEST_F(KilledSave, AtAnyMomentLeavesOneOfTheTwoTexts) {
+  write_file(file, old_text);
+  std::mt19937 random(20240531);
+  std::uniform_int_distribution<int> delay_us(0, 20000);
+  for (int run = 0; run < 40; ++run) {
+    const pid_t pid = start({QUINTOR_SAVE_KILL_HELPER, file, "old.txt", "new.txt"});
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+    kill(pid, SIGKILL);
+    wait_for(pid);
+    const std::string now = read_file(file);
+    EXPECT_TRUE(now == old_text || now == new_text) << "run " << run << ": " << now.size() << " bytes";
+  }
+}
+
+}  // namespace
