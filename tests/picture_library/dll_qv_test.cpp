@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
@@ -17,6 +18,15 @@
 namespace {
 
 const dll_qv library;
+
+// The drawing of a picture source: its lines without the comments.
+std::string drawing_of(std::string_view id) {
+  std::ifstream in(std::string(QV_PICTURE_SOURCES_DIR) + "/" + std::string(id.substr(0, 1)) + "/" + std::string(id) + ".tex");
+  std::string drawing, line;
+  while (std::getline(in, line))
+    if (line.rfind('%', 0) != 0) drawing += line + '\n';
+  return drawing;
+}
 
 std::string rendered_file(std::string_view id) {
   return std::string(QV_RENDERED_PICTURES_DIR) + "/" + std::string(id) + ".png";
@@ -95,8 +105,9 @@ TEST(SetzeFormel, GivesEachRowThePictureRenderedFromItsSource) {
           << "row " << y;
     }
     std::vector<std::uint8_t> pixels(picture.pixels(), picture.pixels() + picture.width() * picture.height());
+    // Two rows show one picture only when their sources draw the same formula.
     const auto [at, fresh] = seen.emplace(std::pair(picture.width(), std::move(pixels)), std::string(row.id));
-    EXPECT_TRUE(fresh) << "the same picture as " << at->second;
+    if (!fresh) EXPECT_EQ(drawing_of(row.id), drawing_of(at->second)) << "the same picture as " << at->second;
   }
 }
 

@@ -12,8 +12,6 @@ constexpr Row spring_constant = in(txt("D - Federkonstante"), txt(" ( N/ m )"));
 constexpr Row extension = in(txt("s - Dehnung der Feder"), txt(" ( m )"));
 
 constexpr Row buoyant_force = in(txt("Fa - Auftriebskraft"), txt(" ( N )"));
-// "r" is rho in the Symbol font.
-constexpr Row density = in_symbol("r", txt(" - Dichte"), txt(" ( kg/ m³ )"));
 constexpr Row volume = in(txt("V - Volumen"), txt(" ( m³ )"));
 }  // namespace
 
