@@ -23,7 +23,7 @@ void Form1_Quintor::show_list_page(int page) {
     subject_list(s).show();
   }
   stack_subject_lists(shown);
-  for (int s = 0; s < subject_count; ++s) {
+  for (int s = first_subject; s <= last_subject; ++s) {
     if (std::find(shown.begin(), shown.end(), s) != shown.end()) continue;
     subject_list(s).hide();
     subject_label(s).hide();

@@ -224,7 +224,7 @@ void Form1_Quintor::create_controls() {
 }
 
 void Form1_Quintor::configure_controls() {
-  for (int s = 0; s < subject_count; ++s) {
+  for (int s = first_subject; s <= last_subject; ++s) {
     platform::ListBox& list = subject_list(s);
     list.set_font("8.Tahoma");
     list.set_sorted(true);
@@ -301,14 +301,14 @@ void Form1_Quintor::configure_controls() {
 }
 
 void Form1_Quintor::wire_events() {
-  for (int s = 0; s < subject_count; ++s) {
+  for (int s = first_subject; s <= last_subject; ++s) {
     platform::ListBox& list = subject_list(s);
     list.on_double_click = [this, s] { select_formula(s); };
     list.on_key_down = [this, s](const platform::KeyEvent& key) { select_formula_on_space(s, key); };
     list.on_left_button_down = [this, s] { refill_other_lists(s); };
   }
   vscroll_1->on_scroll = [this](platform::ScrollEvent& e) { page_subject_lists(e); };
-  for (int s = 0; s < subject_count; ++s) subject_label(s).on_double_click = [this, s] { restart_subject_search(s); };
+  for (int s = first_subject; s <= last_subject; ++s) subject_label(s).on_double_click = [this, s] { restart_subject_search(s); };
   find_dialog_->on_end = [this] { end_subject_search(); };
   find_dialog_->on_find_next = [this] { find_in_subject_list(); };
   cb_zurueck->on_click = [this] { history_back(); };
@@ -360,7 +360,7 @@ void Form1_Quintor::close_owned_windows() {
 }
 
 bool Form1_Quintor::on_close_window() {
-  if (searching_subject() >= 0) find_dialog_->end();
+  if (wb::is_subject(searching_subject())) find_dialog_->end();
   close_owned_windows();
   quit(0);
   return false;

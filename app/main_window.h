@@ -185,6 +185,7 @@ class Form1_Quintor final : public platform::Window, public wb::Host {
   bool initialise_main_form();
   void set_menu_texts();
   void close_owned_windows();
+  // The subject group being searched; 0 when there is no search.
   int searching_subject() const;
 
   std::unique_ptr<MaskControls> mask_controls_;

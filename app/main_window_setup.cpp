@@ -21,7 +21,7 @@ bool Form1_Quintor::initialise_main_form() {
   }
   set_frame_geometry(main_window_rect(area));
 
-  for (int s = 0; s < subject_count; ++s) {
+  for (int s = first_subject; s <= last_subject; ++s) {
     subject_list(s).set_height(list_height);
     subject_list(s).set_width(list_width);
   }
@@ -61,14 +61,14 @@ bool Form1_Quintor::initialise_main_form() {
                                    label_parametereingabe.get(), label_ergebnis_1.get(), label_formel_umstellen.get()})
     fit_to_text(*heading);
 
-  for (int s = 0; s < subject_count; ++s) subject_list(s).set_tooltip(txt("Wähle eine Berechnung"));
+  for (int s = first_subject; s <= last_subject; ++s) subject_list(s).set_tooltip(txt("Wähle eine Berechnung"));
   for (auto& box : textb_parameter) box->set_tooltip(txt("Parameter eingeben"));
   textb_ergebnis->set_tooltip(txt("Ergebnis der Berechnung"));
   cb_zurueck->set_tooltip(txt("1 Formel zurück"));
   cb_vor->set_tooltip(txt("1 Formel vorwärts"));
 
-  for (int s = 0; s < subject_count; ++s) fill_subject_list(s);
-  for (int s = 0; s < subject_count; ++s) subject_list(s).set_enabled(true);
+  for (int s = first_subject; s <= last_subject; ++s) fill_subject_list(s);
+  for (int s = first_subject; s <= last_subject; ++s) subject_list(s).set_enabled(true);
   // The lists below the panel are out of sight: they take no keyboard focus either.
   lb_informatik->hide();
   lb_biologie->hide();
@@ -85,11 +85,11 @@ void Form1_Quintor::set_menu_texts() {
   menuitem_rechner->set_text(txt("Rechner                     Strg+R"));
   menuitem_beenden->set_text(txt("Beenden                    Strg+Q"));
   popup_suchen->set_text(txt("Suchen"));
-  menuitem_mathe->set_text(subjects()[mathematik].menu_text);
-  menuitem_phys->set_text(subjects()[physik].menu_text);
-  menuitem_chem->set_text(subjects()[chemie].menu_text);
-  menuitem_inf->set_text(subjects()[informatik].menu_text);
-  menuitem_bio->set_text(subjects()[biologie].menu_text);
+  menuitem_mathe->set_text(subject_info(mathematik).menu_text);
+  menuitem_phys->set_text(subject_info(physik).menu_text);
+  menuitem_chem->set_text(subject_info(chemie).menu_text);
+  menuitem_inf->set_text(subject_info(informatik).menu_text);
+  menuitem_bio->set_text(subject_info(biologie).menu_text);
   popup_impressum->set_text(txt("Impressum"));
   menuitem_info->set_text(txt("Info              Strg+F"));
 }

@@ -17,7 +17,7 @@ void Form1_Quintor::select_formula(int subject) {
   // With no title selected nothing is chosen, and the history gets no empty entry.
   const std::string title = subject_list(subject).selected_text();
   if (title.empty()) return;
-  workbench().select_formula(subjects()[static_cast<std::size_t>(subject)].group, title);
+  workbench().select_formula(subject, title);
   arrange_option_buttons();
 }
 
@@ -26,9 +26,9 @@ void Form1_Quintor::select_formula_on_space(int subject, const platform::KeyEven
 }
 
 void Form1_Quintor::refill_other_lists(int subject) {
-  for (int s = 0; s < subject_count; ++s)
+  for (int s = first_subject; s <= last_subject; ++s)
     if (s != subject) subject_list(s).clear();
-  for (int s = 0; s < subject_count; ++s)
+  for (int s = first_subject; s <= last_subject; ++s)
     if (s != subject) fill_subject_list(s);
 }
 

@@ -11,16 +11,16 @@
 namespace app {
 
 int Form1_Quintor::searching_subject() const {
-  for (int s = 0; s < subject_count; ++s)
-    if (search_flags[static_cast<std::size_t>(s)] == 1) return s;
-  return -1;
+  for (int s = first_subject; s <= last_subject; ++s)
+    if (search_flags[static_cast<std::size_t>(s - first_subject)] == 1) return s;
+  return 0;
 }
 
 void Form1_Quintor::start_subject_search(int subject) {
-  const SubjectInfo& info = subjects()[static_cast<std::size_t>(subject)];
+  const SubjectInfo& info = subject_info(subject);
   // A search started while another runs keeps the caption from before the first one.
-  if (searching_subject() < 0) saved_caption = caption();
-  for (int s = 0; s < subject_count; ++s) search_flags[static_cast<std::size_t>(s)] = s == subject ? 1 : 0;
+  if (!wb::is_subject(searching_subject())) saved_caption = caption();
+  for (int s = first_subject; s <= last_subject; ++s) search_flags[static_cast<std::size_t>(s - first_subject)] = s == subject ? 1 : 0;
   set_caption(std::string(txt("Quintor 1.0 ")) + "  " + std::string(info.search_title));
 
   const platform::ListBox& list = subject_list(subject);
@@ -43,10 +43,10 @@ void Form1_Quintor::restart_subject_search(int subject) {
 
 void Form1_Quintor::find_in_subject_list() {
   const int subject = searching_subject();
-  if (subject < 0) return;
-  const SubjectInfo& info = subjects()[static_cast<std::size_t>(subject)];
-  for (int s = 0; s < subject_count; ++s) subject_list(s).clear();
-  for (int s = 0; s < subject_count; ++s) fill_subject_list(s);
+  if (!wb::is_subject(subject)) return;
+  const SubjectInfo& info = subject_info(subject);
+  for (int s = first_subject; s <= last_subject; ++s) subject_list(s).clear();
+  for (int s = first_subject; s <= last_subject; ++s) fill_subject_list(s);
 
   const std::string wanted = find_dialog_->text();
   int hit = Richtextfeld_1->find(wanted, search_position, false, false);

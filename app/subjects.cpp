@@ -2,29 +2,30 @@
 
 namespace app {
 
-const std::array<SubjectInfo, subject_count>& subjects() {
+const SubjectInfo& subject_info(int group) {
   static const std::array<SubjectInfo, subject_count> table{{
-      {1, catalogue::Group::mathematics_titles, txt("Mathematik"), txt("Suchen - Mathematik"),
+      {catalogue::Group::mathematics_titles, txt("Mathematik"), txt("Suchen - Mathematik"),
        txt("Mathematik     Strg+M"), 'M', 1012, 0},
-      {2, catalogue::Group::physics_titles, txt("Physik"), txt("Suchen - Physik"), txt("Physik             Strg+P"),
+      {catalogue::Group::physics_titles, txt("Physik"), txt("Suchen - Physik"), txt("Physik             Strg+P"),
        'P', 1013, 1},
-      {3, catalogue::Group::chemistry_titles, txt("Chemie"), txt("Suchen - Chemie"), txt("Chemie            Strg+E"),
+      {catalogue::Group::chemistry_titles, txt("Chemie"), txt("Suchen - Chemie"), txt("Chemie            Strg+E"),
        'E', 1014, 2},
-      {4, catalogue::Group::computer_science_titles, txt("Informatik"), txt("Suchen - Informatik"),
+      {catalogue::Group::computer_science_titles, txt("Informatik"), txt("Suchen - Informatik"),
        txt("Informatik         Strg+I"), 'I', 1015, 2},
-      {5, catalogue::Group::biology_titles, txt("Biologie"), txt("Suchen - Biologie"),
+      {catalogue::Group::biology_titles, txt("Biologie"), txt("Suchen - Biologie"),
        txt("Biologie            Strg+B"), 'B', 1016, 2},
   }};
-  return table;
+  return table[static_cast<std::size_t>(group - first_subject)];
 }
 
 const std::vector<std::string_view>& list_titles(int subject) {
   static const std::array<std::vector<std::string_view>, subject_count> titles = [] {
     std::array<std::vector<std::string_view>, subject_count> t;
-    for (int s = 0; s < subject_count; ++s) t[static_cast<std::size_t>(s)] = catalogue::texts_of(subjects()[static_cast<std::size_t>(s)].titles);
+    for (int s = first_subject; s <= last_subject; ++s)
+      t[static_cast<std::size_t>(s - first_subject)] = catalogue::texts_of(subject_info(s).titles);
     return t;
   }();
-  return titles[static_cast<std::size_t>(subject)];
+  return titles[static_cast<std::size_t>(subject - first_subject)];
 }
 
 const std::vector<std::string_view>& list_rows(int subject) {
@@ -33,11 +34,13 @@ const std::vector<std::string_view>& list_rows(int subject) {
 #include "list_order.inc"
     };
     std::array<std::vector<std::string_view>, subject_count> r;
-    for (int s = 0; s < subject_count; ++s)
-      for (int i : order[static_cast<std::size_t>(s)]) r[static_cast<std::size_t>(s)].push_back(list_titles(s)[static_cast<std::size_t>(i)]);
+    for (int s = first_subject; s <= last_subject; ++s) {
+      const auto at = static_cast<std::size_t>(s - first_subject);
+      for (int i : order[at]) r[at].push_back(list_titles(s)[static_cast<std::size_t>(i)]);
+    }
     return r;
   }();
-  return rows[static_cast<std::size_t>(subject)];
+  return rows[static_cast<std::size_t>(subject - first_subject)];
 }
 
 const std::array<int, 3>& page_subjects(int page) {

@@ -6,15 +6,21 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "workbench/subjects.h"
 
 namespace app {
 
-// In the order of the subject groups 1 to 5.
-enum Subject : int { mathematik = 0, physik = 1, chemie = 2, informatik = 3, biologie = 4 };
-inline constexpr int subject_count = 5;
+// The subjects are the subject groups 1 (Mathematik) to 5 (Biologie) of the workbench.
+using wb::biologie;
+using wb::chemie;
+using wb::first_subject;
+using wb::informatik;
+using wb::last_subject;
+using wb::mathematik;
+using wb::physik;
+using wb::subject_count;
 
 struct SubjectInfo {
-  int group;                       // subject group of the formula table and the history
   catalogue::Group titles;         // the catalogue's list titles of the subject
   std::string_view name;           // as the search messages name it
   std::string_view search_title;   // caption of the search and of its messages
@@ -24,7 +30,8 @@ struct SubjectInfo {
   int search_page;                 // list page on which a search shows the subject
 };
 
-const std::array<SubjectInfo, subject_count>& subjects();
+// What the shell shows of a subject group.
+const SubjectInfo& subject_info(int group);
 
 // The list titles of a subject, in catalogue order.
 const std::vector<std::string_view>& list_titles(int subject);

@@ -21,9 +21,9 @@ class Layout : public app_test::MainWindowTest {};
 TEST_F(Layout, TheListsHoldTheirTitlesSortedAndAreEnabled) {
   const QCollator german{QLocale(QLocale::German)};
   const int counts[] = {184, 207, 11, 6, 13};
-  for (int s = 0; s < app::subject_count; ++s) {
+  for (int s = app::first_subject; s <= app::last_subject; ++s) {
     const platform::ListBox& list = form->subject_list(s);
-    EXPECT_EQ(list.count(), counts[s]);
+    EXPECT_EQ(list.count(), counts[s - app::first_subject]);
     EXPECT_TRUE(list.enabled());
     std::vector<std::string> rows;
     for (int i = 0; i < list.count(); ++i) rows.push_back(list.item(i));
@@ -78,7 +78,7 @@ TEST_F(Layout, TheDesignOfTheSettingsColoursTheWindow) {
 // The title of the formula shows whole, from its first letter, however long it is.
 TEST_F(Layout, EveryTitleFitsTheTitleLabel) {
   QWidget* label = form->label_formelname->widget();
-  for (int s = 0; s < app::subject_count; ++s)
+  for (int s = app::first_subject; s <= app::last_subject; ++s)
     for (std::string_view title : app::list_titles(s)) {
       form->label_formelname->set_text(title);
       const QString text = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));

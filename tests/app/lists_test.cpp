@@ -16,7 +16,7 @@ namespace {
 class Lists : public app_test::MainWindowTest {};
 
 TEST_F(Lists, HoldTheirTitlesInTheOrderOfTheSortedListBox) {
-  for (int s = 0; s < app::subject_count; ++s) {
+  for (int s = app::first_subject; s <= app::last_subject; ++s) {
     // The titles added one by one to a sorted list box, in catalogue order.
     platform::ListBox sorted(*form);
     sorted.set_sorted(true);
@@ -29,7 +29,7 @@ TEST_F(Lists, HoldTheirTitlesInTheOrderOfTheSortedListBox) {
 
 TEST_F(Lists, ShowEveryTitleWhole) {
   int cut = 0;
-  for (int s = 0; s < app::subject_count; ++s) {
+  for (int s = app::first_subject; s <= app::last_subject; ++s) {
     auto* list = static_cast<QListWidget*>(form->subject_list(s).widget());
     ASSERT_EQ(list->width(), 295);
     const QFontMetrics metrics(list->font());

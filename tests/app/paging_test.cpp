@@ -91,7 +91,7 @@ class ListPages : public app_test::MainWindowTest {
   // The subjects shown, top to bottom, checking the places of labels and lists.
   std::vector<int> shown_subjects() {
     std::vector<int> shown;
-    for (int s = 0; s < app::subject_count; ++s) {
+    for (int s = app::first_subject; s <= app::last_subject; ++s) {
       const bool list = form->subject_list(s).shown();
       EXPECT_EQ(form->subject_label(s).shown(), list) << s;
       if (list) shown.push_back(s);

@@ -91,9 +91,9 @@ TEST(Pages, TheFullListHoldsEveryTitleUnderItsSubject) {
   const QString page = QString::fromUtf8(data_file("quintor_alle_formeln.html"));
   ASSERT_FALSE(page.isEmpty());
   int total = 0;
-  for (int s = 0; s < app::subject_count; ++s) {
-    const QString heading = QStringLiteral("<h2 id=\"%1\">").arg(QString::fromUtf8(app::subjects()[static_cast<std::size_t>(s)].name.data(),
-                                                                                  static_cast<qsizetype>(app::subjects()[static_cast<std::size_t>(s)].name.size())));
+  for (int s = app::first_subject; s <= app::last_subject; ++s) {
+    const QString heading = QStringLiteral("<h2 id=\"%1\">").arg(QString::fromUtf8(app::subject_info(s).name.data(),
+                                                                                  static_cast<qsizetype>(app::subject_info(s).name.size())));
     const qsizetype start = page.indexOf(heading);
     ASSERT_GE(start, 0) << s;
     qsizetype end = page.indexOf(QStringLiteral("<h2"), start + 1);

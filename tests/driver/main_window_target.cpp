@@ -6,6 +6,7 @@
 
 #include "app/ini_store.h"
 #include "app/subjects.h"
+#include "app/options_window.h"
 #include "app/settings.h"
 #include "platform/list_box.h"
 #include "tests/support/clicks.h"
@@ -55,9 +56,8 @@ MainWindowTarget::MainWindowTarget(const testing_support::FakeMessageBoxes& mess
 MainWindowTarget::~MainWindowTarget() = default;
 
 bool MainWindowTarget::choose(int group, const std::string& title) {
-  if (group < 1 || group > app::subject_count) return false;
-  const int subject = group - 1;
-  platform::ListBox& list = form_->subject_list(subject);
+  if (!wb::is_subject(group)) return false;
+  platform::ListBox& list = form_->subject_list(group);
   for (int i = 0; i < list.count(); ++i) {
     if (list.item(i) != title) continue;
     // A double-click first presses the button on the item, then double-clicks it.
@@ -102,16 +102,13 @@ bool MainWindowTarget::back() { return click(*form_->cb_zurueck); }
 bool MainWindowTarget::forward() { return click(*form_->cb_vor); }
 
 void MainWindowTarget::settings(int parameter_decimals, int result_decimals) {
-  // All four keys in one write, as the options window stores them: its sound box is checked
-  // for any value but 0, its "Color" box only for 1 (or none), and it writes 1 or 0.
-  const int sound = app::read_sound_setting() != 0 ? 1 : 0;
-  const int design = app::read_colour_setting() == app::design_color ? 1 : 0;
-  app::IniDocument d = app::IniDocument::load(app::settings_file());
-  d.write(app::section_komma, std::string(app::key_parameter) + std::to_string(parameter_decimals));
-  d.write(app::section_komma, std::string(app::key_ergebnis) + std::to_string(result_decimals));
-  d.write(app::section_sound, std::string(app::key_effekt) + std::to_string(sound));
-  d.write(app::section_color, std::string(app::key_color) + std::to_string(design));
-  d.save();
+  // Through the options window itself: it opens on the stored settings, takes the two
+  // places and stores all four keys when "Ok" is clicked.
+  form_->menu_options();
+  app::Form2_QVoptionen& options = *form_->options_form;
+  options.textb_nachkomma_parameter->set_text(std::to_string(parameter_decimals));
+  options.textb_nachkomma_ergebnis->set_text(std::to_string(result_decimals));
+  options.accept_options();
 }
 
 }  // namespace driver
