@@ -8,7 +8,7 @@ const std::string U = "U - elektrische Spannung ( V )";
 const std::string W_mech = "W - mechanische Arbeit ( J )";
 const std::string Q = "Q - elektrische Ladung ( C )";
 const std::string I = "I - elektrische Stromstärke ( A )";
-const std::string time = "t - Zeit ( s )";
+const std::string t_s = "t - Zeit ( s )";
 const std::string R = "R - elektrische Widerstand ( Ohm )";
 const std::string P = "P - elektrische Leistung ( W )";
 const std::string W_el = "W - elektrische Arbeit ( Ws )";
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{1, "p_144_1", {W_mech, Q}, U}, {2, "p_144_2", {U, Q}, W_mech}, {3, "p_144_3", {W_mech, U}, Q}}},
         FamilyLayout{"Elektrizitätslehre - Gleichstrom - elektrische Stromstärke",
                      {"I", "Q", "t"},
-                     {{1, "p_145_1", {Q, time}, I}, {2, "p_145_2", {I, time}, Q}, {3, "p_145_3", {Q, I}, time}}},
+                     {{1, "p_145_1", {Q, t_s}, I}, {2, "p_145_2", {I, t_s}, Q}, {3, "p_145_3", {Q, I}, t_s}}},
         FamilyLayout{"Elektrizitätslehre - Gleichstrom - elektrischer Widerstand",
                      {"R", "U", "I"},
                      {{1, "p_146_1", {U, I}, R}, {2, "p_146_2", {R, I}, U}, {3, "p_146_3", {U, R}, I}}},
@@ -49,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {{1, "p_147_1", {U, I}, P}, {2, "p_147_2", {P, I}, U}, {3, "p_147_3", {P, U}, I}}},
         FamilyLayout{"Elektrizitätslehre - Gleichstrom - elektrische Arbeit",
                      {"W", "U", "I", "t"},
-                     {{1, "p_148_1", {U, I, time}, W_el},
-                      {2, "p_148_2", {W_el, I, time}, U},
-                      {3, "p_148_3", {W_el, U, time}, I},
-                      {4, "p_148_4", {W_el, U, I}, time}}},
+                     {{1, "p_148_1", {U, I, t_s}, W_el},
+                      {2, "p_148_2", {W_el, I, t_s}, U},
+                      {3, "p_148_3", {W_el, U, t_s}, I},
+                      {4, "p_148_4", {W_el, U, I}, t_s}}},
         FamilyLayout{"Elektrizitätslehre - Gleichstrom - Widerstandsgesetz",
                      {"R", "l", "A"},
                      {{1, "p_149_1", {rho, l, A_mm}, R}, {2, "p_149_2", {R, A_mm, rho}, l}, {3, "p_149_3", {rho, l, R}, A_mm}}},
