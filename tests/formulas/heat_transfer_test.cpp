@@ -1,7 +1,7 @@
 // Heat transfer and thermal behaviour: conduction, conduction resistance, heat flow, heat
 // transfer and transmission, the mixing rule, heats of fusion and evaporation, relative
 // humidity, linear and volume expansion.
-#include "tests/formulas/formula_case.h"
+#include "tests/formulas/cleared_box_case.h"
 
 namespace formula_tests {
 namespace {
@@ -185,50 +185,25 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{gas_volume, 3, {{1, "0,3661"}, {2, "0,003661"}, {3, "2"}}, "50,00", 6, 2},
         FormulaCase{gas_volume, 3, {{1, "-3"}, {2, "0"}, {3, "2"}}, "-inf"}));
 
-// A box the user empties again takes the result away and shows the cross in its row; the
-// other shown rows keep their ticks.
-struct HeatTransferClear {
-  const char* title;
-  int option;
-  std::vector<Typed> inputs;
-  int cleared;
-};
+// Emptying a box again takes the result away.
+class HeatTransferCleared : public ClearedBoxFixture, public ::testing::WithParamInterface<ClearedBox> {};
 
-std::ostream& operator<<(std::ostream& os, const HeatTransferClear& c) {
-  return os << c.title << " / option " << c.option << " / clear " << c.cleared;
-}
-
-class HeatTransferCleared : public FormulaFixture, public ::testing::WithParamInterface<HeatTransferClear> {};
-
-TEST_P(HeatTransferCleared, WithholdsTheResult) {
-  const HeatTransferClear& c = GetParam();
-  enter(FormulaCase{c.title, c.option, c.inputs, ""});
-  ASSERT_NE(mask().textb_ergebnis->text(), "");
-  run("clear " + std::to_string(c.cleared));
-  EXPECT_EQ(mask().textb_ergebnis->text(), "");
-  for (int k = 1; k <= wb::row_count; ++k) {
-    const bool shown = k <= static_cast<int>(c.inputs.size());
-    EXPECT_EQ(mask().box(k).shown(), shown) << "row " << k;
-    if (shown) {
-      EXPECT_EQ(mask().icon(k).icon(), k == c.cleared ? wb::icon_cross : wb::icon_tick) << "row " << k;
-    }
-  }
-}
+TEST_P(HeatTransferCleared, WithholdsTheResult) { check(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     HeatTransfer, HeatTransferCleared,
     ::testing::Values(
-        HeatTransferClear{conduction, 3, {{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}}, 3},
-        HeatTransferClear{resistance, 1, {{1, "1"}, {2, "2"}, {3, "3"}}, 3},
-        HeatTransferClear{heat_flow, 1, {{1, "1"}, {2, "2"}}, 1},
-        HeatTransferClear{transfer, 2, {{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}}, 2},
-        HeatTransferClear{transmission, 4, {{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}}, 4},
-        HeatTransferClear{mixing, 1, {{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}}, 6},
-        HeatTransferClear{fusion, 2, {{1, "1"}, {2, "2"}}, 2},
-        HeatTransferClear{evaporation, 1, {{1, "1"}, {2, "2"}}, 1},
-        HeatTransferClear{humidity, 1, {{1, "1"}, {2, "2"}}, 2},
-        HeatTransferClear{linear, 3, {{1, "1"}, {2, "2"}, {3, "3"}}, 1},
-        HeatTransferClear{gas_volume, 2, {{1, "1"}, {2, "2"}, {3, "3"}}, 2}));
+        ClearedBox{conduction, 3, {{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}}, 3},
+        ClearedBox{resistance, 1, {{1, "1"}, {2, "2"}, {3, "3"}}, 3},
+        ClearedBox{heat_flow, 1, {{1, "1"}, {2, "2"}}, 1},
+        ClearedBox{transfer, 2, {{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}}, 2},
+        ClearedBox{transmission, 4, {{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}}, 4},
+        ClearedBox{mixing, 1, {{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}}, 6},
+        ClearedBox{fusion, 2, {{1, "1"}, {2, "2"}}, 2},
+        ClearedBox{evaporation, 1, {{1, "1"}, {2, "2"}}, 1},
+        ClearedBox{humidity, 1, {{1, "1"}, {2, "2"}}, 2},
+        ClearedBox{linear, 3, {{1, "1"}, {2, "2"}, {3, "3"}}, 1},
+        ClearedBox{gas_volume, 2, {{1, "1"}, {2, "2"}, {3, "3"}}, 2}));
 
 // The mixing rule fills six rows; right after the title is chosen all six are empty with the
 // cross, row 7 stays hidden and the result box stays empty.

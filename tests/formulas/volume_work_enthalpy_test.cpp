@@ -1,6 +1,6 @@
 // Volume work and the two enthalpy formulas: from the internal energy, pressure and volume,
 // and from the heat capacity, mass and temperature.
-#include "tests/formulas/formula_case.h"
+#include "tests/formulas/cleared_box_case.h"
 
 namespace formula_tests {
 namespace {
@@ -72,39 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{enthalpy_temperature, 3, {{1, "-1000"}, {2, "0"}, {3, "2"}}, "-inf"},
         FormulaCase{enthalpy_temperature, 3, {{1, "0"}, {2, "1005"}, {3, "0"}}, "-nan"}));
 
-// A box the user empties again takes the result away and shows the cross in its row; the
-// other rows keep their ticks.
-struct VolumeWorkEnthalpyClear {
-  const char* title;
-  int option;
-  std::vector<Typed> inputs;
-  int cleared;
-};
+// Emptying a box again takes the result away.
+class VolumeWorkEnthalpyCleared : public ClearedBoxFixture, public ::testing::WithParamInterface<ClearedBox> {};
 
-std::ostream& operator<<(std::ostream& os, const VolumeWorkEnthalpyClear& c) {
-  return os << c.title << " / option " << c.option << " / clear " << c.cleared;
-}
-
-class VolumeWorkEnthalpyCleared : public FormulaFixture,
-                                  public ::testing::WithParamInterface<VolumeWorkEnthalpyClear> {};
-
-TEST_P(VolumeWorkEnthalpyCleared, WithholdsTheResult) {
-  const VolumeWorkEnthalpyClear& c = GetParam();
-  enter(FormulaCase{c.title, c.option, c.inputs, ""});
-  ASSERT_NE(mask().textb_ergebnis->text(), "");
-  run("clear " + std::to_string(c.cleared));
-  EXPECT_EQ(mask().textb_ergebnis->text(), "");
-  for (std::size_t k = 1; k <= c.inputs.size(); ++k) {
-    const int row = static_cast<int>(k);
-    EXPECT_EQ(mask().icon(row).icon(), row == c.cleared ? wb::icon_cross : wb::icon_tick) << "row " << row;
-  }
-}
+TEST_P(VolumeWorkEnthalpyCleared, WithholdsTheResult) { check(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     VolumeWorkEnthalpy, VolumeWorkEnthalpyCleared,
-    ::testing::Values(VolumeWorkEnthalpyClear{volume_work, 1, {{1, "2"}, {2, "3"}}, 2},
-                      VolumeWorkEnthalpyClear{enthalpy_volume, 3, {{1, "2"}, {2, "3"}, {3, "4"}}, 1},
-                      VolumeWorkEnthalpyClear{enthalpy_temperature, 2, {{1, "2"}, {2, "3"}, {3, "4"}}, 3}));
+    ::testing::Values(ClearedBox{volume_work, 1, {{1, "2"}, {2, "3"}}, 2},
+                      ClearedBox{enthalpy_volume, 3, {{1, "2"}, {2, "3"}, {3, "4"}}, 1},
+                      ClearedBox{enthalpy_temperature, 2, {{1, "2"}, {2, "3"}, {3, "4"}}, 3}));
 
 // Right after the title is chosen every shown row is empty with the cross, and the result box
 // stays empty.

@@ -38,6 +38,12 @@ constexpr Variant exchange_variant(std::string_view id, int option) {
               .formula = [](const Values& v) { return v[heat] / ((v[c] * v[area]) * v[time]); }};
   }
 }
+
+// Both families offer Q, A, t and T, in this order.
+constexpr std::array<Option, option_count> exchange_options(const Variant& heat_sought, const Variant& area_sought,
+                                                            const Variant& time_sought, const Variant& temperature_sought) {
+  return {{{"Q", {}, &heat_sought}, {"A", {}, &area_sought}, {"t", {}, &time_sought}, {"T", {}, &temperature_sought}}};
+}
 }  // namespace
 
 // Q = α · A · t · T
@@ -49,10 +55,7 @@ QUINTOR_FAMILY(formel_p_136){
     .name = "p_136",
     .group = physik,
     .titles = {txt("Wärmelehre - Wärmeübertragung - Wärmeübergang")},
-    .options = {{{"Q", {}, &variante_p_136_1},
-                 {"A", {}, &variante_p_136_2},
-                 {"t", {}, &variante_p_136_3},
-                 {"T", {}, &variante_p_136_4}}},
+    .options = exchange_options(variante_p_136_1, variante_p_136_2, variante_p_136_3, variante_p_136_4),
 };
 
 // Q = k · A · t · T
@@ -64,10 +67,7 @@ QUINTOR_FAMILY(formel_p_137){
     .name = "p_137",
     .group = physik,
     .titles = {txt("Wärmelehre - Wärmeübertragung - Wärmedurchgang")},
-    .options = {{{"Q", {}, &variante_p_137_1},
-                 {"A", {}, &variante_p_137_2},
-                 {"t", {}, &variante_p_137_3},
-                 {"T", {}, &variante_p_137_4}}},
+    .options = exchange_options(variante_p_137_1, variante_p_137_2, variante_p_137_3, variante_p_137_4),
 };
 
 }  // namespace formulas::heat_transfer
