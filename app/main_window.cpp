@@ -273,6 +273,10 @@ void Form1_Quintor::configure_controls() {
   // patch of colour marks their place.
   Richtextfeld_1->hide();
   label_ueber_suchen_rtb->hide();
+  // A few row labels run a little wider in our fonts than the row has room for: they are
+  // drawn smaller rather than cut.
+  for (auto& label : label_parameter) label->set_shrink_to_fit(true);
+  label_ergebnis_2->set_shrink_to_fit(true);
   for (int k = 0; k < wb::row_count; ++k) {
     platform::Label& symbol = *label_symbol[static_cast<std::size_t>(k)];
     symbol.set_font("8.Symbol.CharSet=2");

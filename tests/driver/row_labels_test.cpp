@@ -1,0 +1,56 @@
+// Every row label and result label of every formula, as the real window shows it, fits its
+// label whole.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "catalogue/catalogue.h"
+#include "tests/driver/driver.h"
+#include "tests/driver/main_window_target.h"
+#include "tests/support/fake_services.h"
+
+namespace {
+
+bool fits(const platform::Label& label) {
+  const auto* w = static_cast<const QLabel*>(label.widget());
+  return QFontMetrics(w->font()).horizontalAdvance(w->text()) <= w->contentsRect().width();
+}
+
+TEST(RowLabels, FitTheirRowsInEveryOptionOfEveryTitle) {
+  QTemporaryDir directory;
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(directory.path());
+  {
+    testing_support::FakeServices services;
+    driver::MainWindowTarget window(services.messages);
+    app::Form1_Quintor& form = window.form();
+    const wb::Mask& m = window.workbench().mask();
+    int checked = 0;
+    using catalogue::Group;
+    const Group lists[] = {Group::mathematics_titles, Group::physics_titles, Group::chemistry_titles,
+                           Group::computer_science_titles, Group::biology_titles};
+    for (int group = wb::first_subject; group <= wb::last_subject; ++group) {
+      for (std::string_view title : catalogue::texts_of(lists[group - 1])) {
+        ASSERT_TRUE(window.choose(group, std::string(title)));
+        for (int k = 1; k <= wb::option_count; ++k) {
+          if (!m.option(k).shown()) continue;
+          window.click_option(k);
+          for (int row = 1; row <= wb::row_count; ++row)
+            if (m.label(row).shown())
+              EXPECT_TRUE(fits(*form.label_parameter[static_cast<std::size_t>(row - 1)]))
+                  << title << ", option " << k << ", row " << row << ": " << m.label(row).text();
+          if (m.label_ergebnis_2->shown())
+            EXPECT_TRUE(fits(*form.label_ergebnis_2)) << title << ", option " << k << ": " << m.label_ergebnis_2->text();
+          ++checked;
+        }
+      }
+    }
+    EXPECT_GT(checked, 400);
+  }
+  QDir::setCurrent(previous);
+}
+
+}  // namespace
