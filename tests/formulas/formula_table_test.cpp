@@ -1,5 +1,5 @@
 // The formula table over every enrolled family, checked against the catalogue's list titles
-// and against the families' own data.
+// (each leads to exactly one family) and against the families' own data.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,11 +55,15 @@ TEST(FormulaTable, EveryTitleLeadsToItsFamilyInItsOwnSubjectOnly) {
   }
   EXPECT_EQ(table.find(1, ""), nullptr);
 
-  int titles_without_family = 0;
+  // And every list title leads to a family.
+  std::size_t titles = 0;
   for (int group = wb::first_subject; group <= wb::last_subject; ++group)
-    for (std::string_view title : list_titles(group))
-      if (table.find(group, title) == nullptr) ++titles_without_family;
-  RecordProperty("titles_without_family", titles_without_family);
+    for (std::string_view title : list_titles(group)) {
+      EXPECT_NE(table.find(group, title), nullptr) << "no family for " << title;
+      ++titles;
+    }
+  EXPECT_EQ(titles, 421u);
+  EXPECT_EQ(claimed.size(), titles) << "every family title is a list title and each is claimed once";
 }
 
 TEST(FormulaTable, FamilyDataAgreesWithItself) {
