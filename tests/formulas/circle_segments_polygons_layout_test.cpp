@@ -1,4 +1,5 @@
 // The layouts of the circle segment and regular polygon families, and their picture options.
+#include "tests/formulas/general_picture_case.h"
 #include "tests/formulas/layout_case.h"
 
 namespace formula_tests {
@@ -43,52 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {"A", "a", "r1", "Bild"},
                      {{1, "m_104_1", {n, a, r1}, A}, {2, "m_104_2", {n, A, r1}, a}, {3, "m_104_3", {n, A, a}, r1}}}));
 
-// The last option of each family shows the general figure without any row.
-struct FigureOption {
-  const char* title;
-  int option;  // also the number of option buttons
-  const char* picture;
-};
-
-std::ostream& operator<<(std::ostream& os, const FigureOption& f) { return os << f.title; }
-
-class CircleSegmentsFigure : public FormulaFixture, public ::testing::WithParamInterface<FigureOption> {};
-
-TEST_P(CircleSegmentsFigure, ShowsTheFigureAlone) {
-  const FigureOption& f = GetParam();
-  run(std::string("choose Mathematik \"") + f.title + "\"");
-  run("type 1 \"5\"");
-  run("option " + std::to_string(f.option));
-  EXPECT_EQ(workbench().picture_id, f.picture);
-  for (int k = 1; k <= wb::row_count; ++k) {
-    EXPECT_FALSE(mask().label(k).shown()) << "row " << k;
-    EXPECT_FALSE(mask().box(k).shown()) << "row " << k;
-    EXPECT_FALSE(mask().icon(k).shown()) << "row " << k;
-    EXPECT_FALSE(mask().symbol(k).shown()) << "row " << k;
-  }
-  EXPECT_FALSE(mask().label_ergebnis_2->shown());
-  EXPECT_FALSE(mask().label_symbol_ergebnis->shown());
-  EXPECT_FALSE(mask().textb_ergebnis->shown());
-  EXPECT_TRUE(mask().label_formel_umstellen->shown());
-  for (int k = 1; k <= wb::option_count; ++k) EXPECT_EQ(mask().option(k).shown(), k <= f.option) << "option " << k;
-  EXPECT_EQ(mask().option(f.option).text(), "Bild");
-
-  // The first option brings its rows back, empty.
-  run("option 1");
-  EXPECT_TRUE(mask().box(1).shown());
-  EXPECT_EQ(mask().box(1).text(), "");
-  EXPECT_TRUE(mask().textb_ergebnis->shown());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    CircleSegmentsPolygons, CircleSegmentsFigure,
-    ::testing::Values(FigureOption{"Kreisabschnitt/segment - Sehne", 4, "m_98_bild"},
-                      FigureOption{"Kreisabschnitt/segment - Abschnittshöhe", 4, "m_98_bild"},
-                      FigureOption{"Kreisabschnitt/segment - Fläche (gegeben: r, b, s, h)", 4, "m_98_bild"},
-                      FigureOption{"Kreisabschnitt/segment - Fläche (geg: Zentriwinkel, r)", 3, "m_98_bild"},
-                      FigureOption{"Regelmässige Vielecke (n-Ecke) - Zentriwinkel", 3, "m_102_bild"},
-                      FigureOption{"Regelmässige Vielecke (n-Ecke) - Umfang/ Seitenlänge", 4, "m_102_bild"},
-                      FigureOption{"Regelmässige Vielecke (n-Ecke) - Fläche", 4, "m_102_bild"}));
+    CircleSegmentsPolygons, GeneralPicture,
+    ::testing::Values(PictureOption{"Kreisabschnitt/segment - Sehne", 4, "m_98_bild"},
+                      PictureOption{"Kreisabschnitt/segment - Abschnittshöhe", 4, "m_98_bild"},
+                      PictureOption{"Kreisabschnitt/segment - Fläche (gegeben: r, b, s, h)", 4, "m_98_bild"},
+                      PictureOption{"Kreisabschnitt/segment - Fläche (geg: Zentriwinkel, r)", 3, "m_98_bild"},
+                      PictureOption{"Regelmässige Vielecke (n-Ecke) - Zentriwinkel", 3, "m_102_bild"},
+                      PictureOption{"Regelmässige Vielecke (n-Ecke) - Umfang/ Seitenlänge", 4, "m_102_bild"},
+                      PictureOption{"Regelmässige Vielecke (n-Ecke) - Fläche", 4, "m_102_bild"}));
 
 }  // namespace
 }  // namespace formula_tests

@@ -1,5 +1,6 @@
 // Circles, arcs, sectors and annuli.
 #include "tests/formulas/formula_case.h"
+#include "tests/formulas/general_picture_case.h"
 
 namespace formula_tests {
 namespace {
@@ -250,45 +251,8 @@ TEST_F(FormulaFixture, CirclesPiRowAndMissingInputs) {
   EXPECT_EQ(mask().box(3).text(), pi_text);
 }
 
-struct PictureOption {
-  const char* title;
-  int option;
-  const char* picture;
-};
-
-std::ostream& operator<<(std::ostream& os, const PictureOption& p) { return os << p.title; }
-
-class CirclesPicture : public FormulaFixture, public ::testing::WithParamInterface<PictureOption> {};
-
-// The general picture hides every row, the result row and the symbol labels; the option
-// buttons stay.
-TEST_P(CirclesPicture, ShowsTheFigureAlone) {
-  const PictureOption& p = GetParam();
-  run(std::string("choose Mathematik \"") + p.title + "\"");
-  run("type 1 \"2\"");
-  run("option " + std::to_string(p.option));
-  EXPECT_EQ(workbench().picture_id, p.picture);
-  for (int k = 1; k <= wb::row_count; ++k) {
-    EXPECT_FALSE(mask().label(k).shown()) << "row " << k;
-    EXPECT_FALSE(mask().box(k).shown()) << "row " << k;
-    EXPECT_FALSE(mask().icon(k).shown()) << "row " << k;
-    EXPECT_FALSE(mask().symbol(k).shown()) << "row " << k;
-  }
-  EXPECT_FALSE(mask().label_ergebnis_2->shown());
-  EXPECT_FALSE(mask().label_symbol_ergebnis->shown());
-  EXPECT_FALSE(mask().textb_ergebnis->shown());
-  for (int k = 1; k <= wb::option_count; ++k)
-    EXPECT_EQ(mask().option(k).shown(), k <= p.option) << "option " << k;
-  EXPECT_EQ(mask().option(p.option).shown_text(), "Bild");
-
-  // Back to the first option: the mask is built again, symbol labels included.
-  run("option 1");
-  EXPECT_TRUE(mask().label(1).shown());
-  EXPECT_TRUE(mask().textb_ergebnis->shown());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    CirclesPictures, CirclesPicture,
+    CirclesPictures, GeneralPicture,
     ::testing::Values(PictureOption{circumference, 3, "m_87_bild"}, PictureOption{area, 3, "m_87_bild"},
                       PictureOption{radius_diameter, 3, "m_87_bild"}, PictureOption{angles, 3, "m_90_bild"},
                       PictureOption{arc_radians, 4, "m_91_bild"}, PictureOption{arc_degrees, 4, "m_91_bild"},

@@ -1,7 +1,8 @@
 #pragma once
-// The picture option of a solid: its general picture with no row and no result row; the
-// first option then brings back rows 1 to N, empty (constants aside), and its own picture.
-// Each subsystem instantiates GeneralPicture with one entry per family.
+// The picture option ("Bild"), the last option of a family: its general figure with no row
+// and no result row, the option buttons kept; the first option then brings its rows back,
+// empty (constants aside). Each subsystem instantiates GeneralPicture with one entry per
+// family.
 
 #include <ostream>
 
@@ -11,10 +12,10 @@ namespace formula_tests {
 
 struct PictureOption {
   const char* title;
-  int option;
-  const char* picture;
-  int rows;  // N
-  const char* first_picture;
+  int option;                           // the picture option, the family's last
+  const char* picture;                  // the general figure
+  int rows = 0;                         // the rows option 1 shows; 0: only its first row is looked at
+  const char* first_picture = nullptr;  // option 1's picture; null: not looked at
 };
 
 inline std::ostream& operator<<(std::ostream& os, const PictureOption& p) { return os << p.title; }

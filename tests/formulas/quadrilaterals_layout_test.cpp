@@ -1,5 +1,6 @@
 // The layouts of the trapezoid, parallelogram and cyclic quadrilateral families, and their
 // picture options.
+#include "tests/formulas/general_picture_case.h"
 #include "tests/formulas/layout_case.h"
 
 namespace formula_tests {
@@ -69,44 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {6, "m_85_6", {a, b, f, c, e}, d}}},
         FamilyLayout{"Vierecke Sehnenviereck - Fläche ", {"A", "Bild"}, {{1, "m_86_1", {a, b, c, d}, A}}}));
 
-// A picture option shows the figure's general picture and no row at all.
-struct PictureOption {
-  const char* title;
-  int option;
-  const char* picture;
-};
-
-std::ostream& operator<<(std::ostream& os, const PictureOption& p) { return os << p.title << " / option " << p.option; }
-
-class QuadrilateralPictureOption : public FormulaFixture, public ::testing::WithParamInterface<PictureOption> {};
-
-TEST_P(QuadrilateralPictureOption, ShowsTheFigureWithoutRows) {
-  const PictureOption& p = GetParam();
-  run(std::string("choose Mathematik \"") + p.title + "\"");
-  run("type 1 \"1\"");
-  run("option " + std::to_string(p.option));
-  EXPECT_EQ(workbench().picture_id, p.picture);
-  for (int k = 1; k <= wb::row_count; ++k) {
-    EXPECT_FALSE(mask().label(k).shown()) << "row " << k;
-    EXPECT_FALSE(mask().box(k).shown()) << "row " << k;
-    EXPECT_FALSE(mask().icon(k).shown()) << "row " << k;
-    EXPECT_FALSE(mask().symbol(k).shown()) << "row " << k;
-    EXPECT_EQ(mask().box(k).text(), "") << "row " << k;
-  }
-  EXPECT_FALSE(mask().label_ergebnis_2->shown());
-  EXPECT_FALSE(mask().textb_ergebnis->shown());
-  EXPECT_TRUE(mask().option(p.option).shown());
-  EXPECT_EQ(mask().option(p.option).shown_text(), "Bild");
-
-  // Back to a computing option, its rows return empty.
-  run("option 1");
-  EXPECT_TRUE(mask().box(1).shown());
-  EXPECT_EQ(mask().box(1).text(), "");
-  EXPECT_TRUE(mask().textb_ergebnis->shown());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Quadrilaterals, QuadrilateralPictureOption,
+    Quadrilaterals, GeneralPicture,
     ::testing::Values(PictureOption{"Vierecke Trapez - Mittelparallele", 4, "m_74_bild"},
                       PictureOption{"Vierecke Trapez - Umfang", 6, "m_74_bild"},
                       PictureOption{"Vierecke Trapez - Fläche (geg.:Seiten a, c und Höhe h)", 5, "m_74_bild"},

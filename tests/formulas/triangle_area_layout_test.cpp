@@ -1,21 +1,22 @@
 // The layouts of the triangle area and perimeter families, and their picture options.
 #include "tests/formulas/layout_case.h"
+#include "tests/formulas/general_picture_case.h"
 #include "tests/formulas/triangle_layout.h"
 
 namespace formula_tests {
 
 INSTANTIATE_TEST_SUITE_P(
-    TriangleArea, TrianglePictureOption,
-    ::testing::Values(TrianglePicture{"Dreieck allgem. - Fläche (gegeben: Grundseite, Höhe)", 4, "m_48_bild", 2},
-                      TrianglePicture{"Dreieck allgem. - Höhe (gegeben: Fläche, Grundseite)", 2, "m_48_bild", 2},
-                      TrianglePicture{"Dreieck allgem. - Fläche (gegeben: 2 Seiten,1 Winkel)", 4, "m_48_bild", 3},
-                      TrianglePicture{"Dreieck allgem. - Fläche (gegeben: 3 Seiten)", 2, "m_48_bild", 3},
-                      TrianglePicture{"Dreieck allgem. - Umfang (gegeben: 3 Seiten)", 5, "m_46_bild", 3},
-                      TrianglePicture{"Dreieck allgem. - Umkreisradius (geg.: 3 Seiten, Fläche)", 2, "m_46_bild", 4},
-                      TrianglePicture{"Dreieck allgem. - Höhen (geg.: 2 Seiten, Umkreisradius)", 4, "m_48_bild", 3},
-                      TrianglePicture{"Dreieck gleichseitig - Fläche", 3, "m_61_bild", 1},
-                      TrianglePicture{"Dreieck gleichseitig - Höhe", 3, "m_61_bild", 1},
-                      TrianglePicture{"Dreieck gleichseitig - Umfang", 3, "m_61_bild", 1}));
+    TriangleArea, GeneralPicture,
+    ::testing::Values(PictureOption{"Dreieck allgem. - Fläche (gegeben: Grundseite, Höhe)", 4, "m_48_bild", 2},
+                      PictureOption{"Dreieck allgem. - Höhe (gegeben: Fläche, Grundseite)", 2, "m_48_bild", 2},
+                      PictureOption{"Dreieck allgem. - Fläche (gegeben: 2 Seiten,1 Winkel)", 4, "m_48_bild", 3},
+                      PictureOption{"Dreieck allgem. - Fläche (gegeben: 3 Seiten)", 2, "m_48_bild", 3},
+                      PictureOption{"Dreieck allgem. - Umfang (gegeben: 3 Seiten)", 5, "m_46_bild", 3},
+                      PictureOption{"Dreieck allgem. - Umkreisradius (geg.: 3 Seiten, Fläche)", 2, "m_46_bild", 4},
+                      PictureOption{"Dreieck allgem. - Höhen (geg.: 2 Seiten, Umkreisradius)", 4, "m_48_bild", 3},
+                      PictureOption{"Dreieck gleichseitig - Fläche", 3, "m_61_bild", 1},
+                      PictureOption{"Dreieck gleichseitig - Höhe", 3, "m_61_bild", 1},
+                      PictureOption{"Dreieck gleichseitig - Umfang", 3, "m_61_bild", 1}));
 
 namespace {
 

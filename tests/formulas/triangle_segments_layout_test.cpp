@@ -1,48 +1,20 @@
-// The layouts of the triangle segment families, and the picture option of every triangle
-// family.
+// The layouts of the triangle segment families, and their picture options.
 #include "tests/formulas/layout_case.h"
+#include "tests/formulas/general_picture_case.h"
 #include "tests/formulas/triangle_layout.h"
 
 namespace formula_tests {
 
-TEST_P(TrianglePictureOption, ShowsTheFigureAloneThenTheRowsAgain) {
-  const TrianglePicture& p = GetParam();
-  run("choose Mathematik \"" + p.title + "\"");
-  run("type 1 \"3\"");
-  run("option " + std::to_string(p.option));
-  EXPECT_EQ(workbench().picture_id, p.picture);
-  for (int k = 1; k <= wb::row_count; ++k) {
-    EXPECT_FALSE(mask().label(k).shown()) << "row " << k;
-    EXPECT_FALSE(mask().box(k).shown()) << "row " << k;
-    EXPECT_FALSE(mask().icon(k).shown()) << "row " << k;
-    EXPECT_FALSE(mask().symbol(k).shown()) << "row " << k;
-  }
-  EXPECT_FALSE(mask().label_ergebnis_2->shown());
-  EXPECT_FALSE(mask().textb_ergebnis->shown());
-  EXPECT_FALSE(mask().label_symbol_ergebnis->shown());
-  EXPECT_TRUE(mask().option(p.option).shown());
-
-  run("option 1");
-  for (int k = 1; k <= wb::row_count; ++k) {
-    EXPECT_EQ(mask().box(k).shown(), k <= p.rows) << "row " << k;
-    if (k > p.rows) continue;
-    EXPECT_EQ(mask().box(k).text(), "") << "row " << k;
-    EXPECT_EQ(mask().icon(k).icon(), wb::icon_cross) << "row " << k;
-  }
-  EXPECT_TRUE(mask().textb_ergebnis->shown());
-  EXPECT_EQ(mask().textb_ergebnis->text(), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(TriangleSegments, TrianglePictureOption,
-                         ::testing::Values(TrianglePicture{"Planimetrie - gleichliegende Strahlenabschnitte", 5, "m_39_bild", 3},
-                                           TrianglePicture{"Planimetrie - gleichliegende Parallelenabschnitte", 5, "m_39_bild", 3},
-                                           TrianglePicture{"Planimetrie - zugehörige Parallelenabschnitte", 5, "m_39_bild", 3},
-                                           TrianglePicture{"Dreiecke - Höhen im Dreieck (geg.:2Seiten,1Seitenhöhe)", 5, "m_42_bild", 3},
-                                           TrianglePicture{"Dreiecke - Seitenhalbierende (gegeben: 3 Seiten)", 4, "m_42_bild", 3},
-                                           TrianglePicture{"Dreiecke - Seitenhalbierende - zugehörige Seitenlänge", 4, "m_42_bild", 3},
-                                           TrianglePicture{"Dreiecke - Seitenhalbierende - nicht zugeh. Seitenlänge", 4, "m_42_bild", 3},
-                                           TrianglePicture{"Dreiecke - Winkelhalbierende (gegeben: 3 Seiten)", 4, "m_46_bild", 3},
-                                           TrianglePicture{"Dreiecke - Winkelhalbierende (Seitenlänge gesucht)", 4, "m_46_bild", 3}));
+INSTANTIATE_TEST_SUITE_P(TriangleSegments, GeneralPicture,
+                         ::testing::Values(PictureOption{"Planimetrie - gleichliegende Strahlenabschnitte", 5, "m_39_bild", 3},
+                                           PictureOption{"Planimetrie - gleichliegende Parallelenabschnitte", 5, "m_39_bild", 3},
+                                           PictureOption{"Planimetrie - zugehörige Parallelenabschnitte", 5, "m_39_bild", 3},
+                                           PictureOption{"Dreiecke - Höhen im Dreieck (geg.:2Seiten,1Seitenhöhe)", 5, "m_42_bild", 3},
+                                           PictureOption{"Dreiecke - Seitenhalbierende (gegeben: 3 Seiten)", 4, "m_42_bild", 3},
+                                           PictureOption{"Dreiecke - Seitenhalbierende - zugehörige Seitenlänge", 4, "m_42_bild", 3},
+                                           PictureOption{"Dreiecke - Seitenhalbierende - nicht zugeh. Seitenlänge", 4, "m_42_bild", 3},
+                                           PictureOption{"Dreiecke - Winkelhalbierende (gegeben: 3 Seiten)", 4, "m_46_bild", 3},
+                                           PictureOption{"Dreiecke - Winkelhalbierende (Seitenlänge gesucht)", 4, "m_46_bild", 3}));
 
 namespace {
 
