@@ -7,6 +7,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 #include "app/application.h"
 #include "platform/font.h"
@@ -30,7 +32,11 @@ int main(int argc, char** argv) {
   // The menu stays in the window, as the program was made: a desktop's global menu bar
   // would also be looked for over the session bus before the window is shown.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  // Fontconfig reads its configuration and font cache once, before the first control
+  // needs a font; a thread does that while the toolkit connects to the display.
+  std::thread fonts([] { FcInit(); });
   QApplication qt(argc, argv);
+  fonts.join();
   QApplication::setApplicationName(QStringLiteral("Quintor"));
   QApplication::setApplicationVersion(QStringLiteral("1.0"));
   QApplication::setDesktopFileName(QStringLiteral("quintor"));

@@ -94,9 +94,10 @@ Form1_Quintor::Created Form1_Quintor::create() {
   wire_events();
 
   if (!initialise_main_form()) return Created::screen_too_small;
+  // The sound library is mapped once the window is on the screen, off the user interface's
+  // thread, long before a formula's picture first asks for its sound.
+  after_first_paint = [] { platform::services().sound->prepare(picture_sound_file); };
   show();
-  // The sound library is mapped only now, off the user interface's thread.
-  platform::services().sound->prepare(picture_sound_file);
   return Created::shown;
 }
 

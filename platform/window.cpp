@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include <xcb/xcb.h>
 
@@ -53,6 +54,12 @@ class WindowWidget : public QWidget {
   void changeEvent(QEvent* e) override {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && owner_.on_activate) owner_.on_activate();
+  }
+
+  void paintEvent(QPaintEvent* e) override {
+    QWidget::paintEvent(e);
+    // Queued, so that it follows the painting of the whole window and its flush to the screen.
+    if (owner_.after_first_paint) QTimer::singleShot(0, this, std::exchange(owner_.after_first_paint, nullptr));
   }
 
  private:

@@ -56,6 +56,9 @@ class Window {
   // handler left it); false lets the window hide.
   std::function<bool()> on_close;
   std::function<void()> on_activate;
+  // Runs once, after the window has first been painted: work that the first sight of the
+  // window need not wait for.
+  std::function<void()> after_first_paint;
 
   QWidget* widget() const;
   // Parent of the controls.

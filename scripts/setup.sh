@@ -9,7 +9,7 @@ packages=(
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   texlive-latex-base texlive-latex-recommended texlive-pictures dvipng ghostscript imagemagick
-  fonts-dejavu-core fonts-liberation2 fonts-urw-base35 x11-utils libxcb1-dev strace
+  fonts-dejavu-core fonts-liberation2 fonts-urw-base35 libfontconfig-dev x11-utils libxcb1-dev strace
   xvfb xauth openbox xdotool
 )
 

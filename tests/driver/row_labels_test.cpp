@@ -38,12 +38,15 @@ TEST(RowLabels, FitTheirRowsInEveryOptionOfEveryTitle) {
         for (int k = 1; k <= wb::option_count; ++k) {
           if (!m.option(k).shown()) continue;
           window.click_option(k);
-          for (int row = 1; row <= wb::row_count; ++row)
-            if (m.label(row).shown())
+          for (int row = 1; row <= wb::row_count; ++row) {
+            if (m.label(row).shown()) {
               EXPECT_TRUE(fits(*form.label_parameter[static_cast<std::size_t>(row - 1)]))
                   << title << ", option " << k << ", row " << row << ": " << m.label(row).text();
-          if (m.label_ergebnis_2->shown())
+            }
+          }
+          if (m.label_ergebnis_2->shown()) {
             EXPECT_TRUE(fits(*form.label_ergebnis_2)) << title << ", option " << k << ": " << m.label_ergebnis_2->text();
+          }
           ++checked;
         }
       }
