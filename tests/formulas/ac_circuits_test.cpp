@@ -94,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{damped, 1, {{2, "1"}, {3, "1"}, {4, "3"}}, "-nan", 2, 2, {}, "over-damped"},
         FormulaCase{damped, 1, {{2, "1"}, {3, "0"}, {4, "1"}}, "inf"},
         FormulaCase{damped, 1, {{2, "0"}, {3, "1"}, {4, "0"}}, "-nan"},
+        FormulaCase{damped, 1, {{2, "0"}, {3, "1"}, {4, "1"}}, "-nan", 2, 2, {}, "inf minus inf"},
         // Two input decimals cut 0,000001 to 0,00: C is read as 0.
         FormulaCase{damped, 1, {{2, "1"}, {3, "0,000001"}, {4, "0"}}, "inf", 2, 2, {{3, "0,00"}}},
         FormulaCase{damped, 1, {{2, "1"}, {3, "0,000001"}, {4, "0"}}, "159,15", 6, 2},

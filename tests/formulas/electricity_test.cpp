@@ -106,6 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{charge, 1, {{1, "0"}}, "0,00"},
         FormulaCase{charge, 1, {{1, "70000000000"}}, "0,00", 2, 2, {}, "plain range"},
         FormulaCase{charge, 1, {{1, "70000000000"}}, "0,0000000112", 2, 10},
+        // The plain range starts at the first charge of 1e-08 or more; one particle fewer prints
+        // in exponent form although its text rounds to 1e-008.
+        FormulaCase{charge, 1, {{1, "62415076487"}}, "0,0000000100", 2, 10},
+        FormulaCase{charge, 1, {{1, "62415076486"}}, "1,000000e-008", 2, 10, {}, "just below the plain range"},
         FormulaCase{charge, 2, {{1, "1"}}, "6,241508e+018", 2, 2, {{2, e_text}}},
         FormulaCase{charge, 2, {{1, "0,000000001"}}, "6241507648,66", 9, 2},
         FormulaCase{charge, 2, {{1, "-1"}}, "-6,241508e+018"}));

@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{basic_law, 1, {{1, "-14294967296"}, {2, "1"}}, "-1,429497e+010"},
         FormulaCase{basic_law, 3, {{1, "1"}, {2, "100000000"}}, "0,00", 2, 2, {}, "1e-08 still plain"},
         FormulaCase{basic_law, 3, {{1, "1"}, {2, "1000000000"}}, "1,000000e-009"},
+        FormulaCase{basic_law, 3, {{1, "-1"}, {2, "100000000"}}, "0,00", 2, 2, {}, "-1e-08 still plain, no minus"},
+        FormulaCase{basic_law, 3, {{1, "-1"}, {2, "200000000"}}, "-5,000000e-009"},
         FormulaCase{basic_law, 2, {{1, "10"}, {2, "0"}}, "inf"},
         FormulaCase{basic_law, 2, {{1, "-10"}, {2, "0"}}, "-inf"},
         FormulaCase{basic_law, 2, {{1, "0"}, {2, "0"}}, "-nan"},
