@@ -119,14 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{waves, 1, {{1, "-1"}, {3, "-4"}}, "149896231,12"}));
 
 // π, ε0 and μ0 stand read-only with the tick; π moves to row 2 when L or C is sought.
-class AcCircuitsConstant : public ConstantRowFixture, public ::testing::WithParamInterface<ConstantRow> {};
-
-TEST_P(AcCircuitsConstant, IsShownReadOnlyInItsRow) { check(GetParam()); }
-
-const std::string pi_label = "   - Pi";
+const std::string pi_label = "π - Pi";
 
 INSTANTIATE_TEST_SUITE_P(
-    AcCircuits, AcCircuitsConstant,
+    AcCircuits, ReadOnlyConstant,
     ::testing::Values(ConstantRow{period, 1, 1, pi_text, pi_label}, ConstantRow{period, 2, 2, pi_text, pi_label},
                       ConstantRow{period, 3, 2, pi_text, pi_label}, ConstantRow{undamped, 1, 1, pi_text, pi_label},
                       ConstantRow{damped, 1, 1, pi_text, pi_label}));

@@ -88,15 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{conductor, 3, {{1, "10"}, {3, "1"}}, "1,59", 2, 2, {{2, pi_text}}},
         FormulaCase{conductor, 3, {{1, "1"}, {3, "0"}}, "inf"}));
 
-class CapacitorsConstant : public ConstantRowFixture, public ::testing::WithParamInterface<ConstantRow> {};
-
-TEST_P(CapacitorsConstant, IsShownReadOnlyInItsRow) { check(GetParam()); }
-
-const std::string epsilon_0_label = "  o - elektrische Feldkonstante ( As/ Vm )";
-const std::string pi_label = "   - Pi";
+const std::string epsilon_0_label = "εo - elektrische Feldkonstante ( As/ Vm )";
+const std::string pi_label = "π - Pi";
 
 INSTANTIATE_TEST_SUITE_P(
-    Capacitors, CapacitorsConstant,
+    Capacitors, ReadOnlyConstant,
     ::testing::Values(ConstantRow{plate_capacitor, 1, 1, epsilon_0_text, epsilon_0_label},
                       ConstantRow{plate_capacitor, 2, 3, epsilon_0_text, epsilon_0_label},
                       ConstantRow{plate_capacitor, 3, 1, epsilon_0_text, epsilon_0_label},
@@ -121,7 +117,7 @@ TEST_F(FormulaFixture, CapacitorsPlateCapacitorKeepsItsEpsilonRows) {
   EXPECT_EQ(mask().textb_ergebnis->text(), "5,647045e+010");
   EXPECT_TRUE(mask().symbol(3).shown());
   EXPECT_TRUE(mask().symbol(4).shown());
-  EXPECT_EQ(mask().label(3).text(), epsilon_0_label);
+  EXPECT_EQ(seen(mask().symbol(3), mask().label(3)), epsilon_0_label);
   EXPECT_EQ(mask().box(3).text(), epsilon_0_text);
 }
 

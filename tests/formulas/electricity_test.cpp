@@ -182,15 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{potential, 3, {{1, "10"}, {2, "-5"}}, "-2,00"},
         FormulaCase{potential, 3, {{1, "-10"}, {2, "0"}}, "-inf"}));
 
-class ElectricityConstant : public ConstantRowFixture, public ::testing::WithParamInterface<ConstantRow> {};
-
-TEST_P(ElectricityConstant, IsShownReadOnlyInItsRow) { check(GetParam()); }
-
 const std::string e_label = "e - Elementarladung ( C )";
-const std::string epsilon_0_label = "  o - elektrische Feldkonstante ( As/ Vm )";
+const std::string epsilon_0_label = "εo - elektrische Feldkonstante ( As/ Vm )";
 
 INSTANTIATE_TEST_SUITE_P(
-    Electricity, ElectricityConstant,
+    Electricity, ReadOnlyConstant,
     ::testing::Values(ConstantRow{charge, 1, 2, e_text, e_label}, ConstantRow{charge, 2, 2, e_text, e_label},
                       ConstantRow{flux_density, 1, 1, epsilon_0_text, epsilon_0_label},
                       ConstantRow{flux_density, 2, 2, epsilon_0_text, epsilon_0_label}));
@@ -210,7 +206,7 @@ TEST_F(FormulaFixture, ElectricityCoulombShowsPiAndEpsilon0) {
       EXPECT_EQ(mask().icon(k).icon(), k <= 2 ? wb::icon_tick : wb::icon_cross) << "row " << k;
     }
     EXPECT_EQ(mask().label(1).text(), "   - Pi");
-    EXPECT_EQ(mask().label(2).text(), epsilon_0_label);
+    EXPECT_EQ(seen(mask().symbol(2), mask().label(2)), epsilon_0_label);
     EXPECT_EQ(mask().label(3).text(), "  r - Dielektrizitätszahl");
     EXPECT_EQ(mask().box(3).text(), "");
     run("type 3 \"1\"");

@@ -1,4 +1,5 @@
 // Forces, torque and simple machines; the fixed-constant rows of the chemistry titles too.
+#include "tests/formulas/constant_row_case.h"
 #include "tests/formulas/formula_case.h"
 
 namespace formula_tests {
@@ -146,42 +147,6 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{lever, 3, {{1, "30"}, {2, "0,5"}, {3, "0"}}, "inf"},
         FormulaCase{lever, 2, {{1, "-30"}, {2, "0,5"}, {3, "1,5"}}, "-10,00"}));
 
-// A fixed-constant row: read-only, its constant uncut, the tick, its label; the other shown
-// rows stay writable.
-struct ConstantRow {
-  const char* title;
-  int option;
-  int row;
-  std::string text;
-  std::string label;
-};
-
-std::ostream& operator<<(std::ostream& os, const ConstantRow& c) {
-  return os << c.title << " / option " << c.option << " / row " << c.row;
-}
-
-class FixedConstant : public FormulaFixture, public ::testing::WithParamInterface<ConstantRow> {};
-
-TEST_P(FixedConstant, IsShownReadOnlyInItsRow) {
-  const ConstantRow& c = GetParam();
-  // No parameter decimals: a writable box would lose its comma, the constant keeps it.
-  run("settings 0 2");
-  run("choose " + subject_of(c.title) + " \"" + c.title + "\"");
-  if (c.option != 1) run("option " + std::to_string(c.option));
-  const int input = c.row == 1 ? 2 : 1;
-  run("type " + std::to_string(input) + " \"2\"");
-  EXPECT_FALSE(mask().box(input).read_only());
-  EXPECT_TRUE(mask().box(c.row).shown());
-  EXPECT_TRUE(mask().box(c.row).read_only());
-  EXPECT_EQ(mask().box(c.row).text(), c.text);
-  EXPECT_EQ(mask().icon(c.row).icon(), wb::icon_tick);
-  EXPECT_EQ(mask().label(c.row).text(), c.label);
-  for (int k = 1; k <= wb::row_count; ++k) {
-    if (k != c.row && mask().box(k).shown()) {
-      EXPECT_FALSE(mask().box(k).read_only()) << "row " << k;
-    }
-  }
-}
 
 const std::string g_label = "g - Fallbeschleunigung ( m/ s²)";
 const std::string G_label = "G - Gravitationskonstante ( Nm²/ kg² )";
@@ -191,7 +156,7 @@ const char* const atomic_mass = "Stöchiometrie - relative Atommasse";
 const char* const particles = "Stöchiometrie - Stoffmenge (Teilchenzahl)";
 
 INSTANTIATE_TEST_SUITE_P(
-    PhysicsAndChemistry, FixedConstant,
+    PhysicsAndChemistry, ReadOnlyConstant,
     ::testing::Values(ConstantRow{weight, 1, 2, "9,806650", g_label}, ConstantRow{weight, 2, 2, "9,806650", g_label},
                       ConstantRow{buoyancy, 1, 3, "9,806650", g_label},
                       ConstantRow{buoyancy, 2, 3, "9,806650", g_label},

@@ -1,5 +1,7 @@
 #include "tests/formulas/formula_case.h"
 
+#include <algorithm>
+
 #include "catalogue/catalogue.h"
 
 namespace formula_tests {
@@ -47,6 +49,13 @@ void FormulaFixture::enter(const FormulaCase& c) {
   run("choose " + subject + " " + quoted(c.title));
   if (c.option != 1) run("option " + std::to_string(c.option));
   for (const auto& t : c.inputs) run("type " + std::to_string(t.box) + " " + quoted(t.text));
+}
+
+std::string FormulaFixture::seen(const wb::MaskLabel& symbol, const wb::MaskLabel& label) {
+  if (!symbol.shown()) return label.text();
+  const std::string& text = label.text();
+  EXPECT_EQ(text.substr(0, 2), "  ") << "a symbol label covers two blanks";
+  return symbol.shown_text() + text.substr(std::min<std::size_t>(2, text.size()));
 }
 
 void FormulaFixture::check(const FormulaCase& c) {

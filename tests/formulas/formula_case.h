@@ -51,6 +51,10 @@ class FormulaFixture : public ::testing::Test {
   // enter, then checks the result and the listed boxes.
   void check(const FormulaCase& c);
 
+  // A row's label as the user sees it: the Symbol letter, when shown, stands over the two
+  // blanks in front of the label text.
+  std::string seen(const wb::MaskLabel& symbol, const wb::MaskLabel& label);
+
   wb::Workbench& workbench() { return target_.workbench(); }
   const wb::Mask& mask() { return workbench().mask(); }
   memory_mask::RecordingHost& host() { return target_.bench().host; }

@@ -75,15 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{escape, 1, {{2, "1"}, {3, "-4"}}, "-nan"}));
 
 // G and g stand read-only in their row and move with the option.
-class GravitationConstant : public ConstantRowFixture, public ::testing::WithParamInterface<ConstantRow> {};
-
-TEST_P(GravitationConstant, IsShownReadOnlyInItsRow) { check(GetParam()); }
-
 const std::string G_label = "G - Gravitationskonstante ( Nm²/ kg² )";
 const std::string g_label = "g - Fallbeschleunigung ( m/ s²)";
 
 INSTANTIATE_TEST_SUITE_P(
-    Gravitation, GravitationConstant,
+    Gravitation, ReadOnlyConstant,
     ::testing::Values(ConstantRow{field_mass, 1, 1, G_text, G_label}, ConstantRow{field_mass, 2, 3, G_text, G_label},
                       ConstantRow{field_mass, 3, 1, G_text, G_label}, ConstantRow{work, 1, 2, g_text, g_label},
                       ConstantRow{work, 2, 2, g_text, g_label}, ConstantRow{work, 3, 2, g_text, g_label},

@@ -58,15 +58,6 @@ inline VariantLayout figure(int option, const std::string& picture) { return gen
 
 class Layout : public FormulaFixture, public ::testing::WithParamInterface<FamilyLayout> {
  protected:
-  // A row's label as the user sees it: the Symbol letter, when shown, stands over the two
-  // blanks in front of the label text.
-  std::string seen(const wb::MaskLabel& symbol, const wb::MaskLabel& label) {
-    if (!symbol.shown()) return label.text();
-    const std::string& text = label.text();
-    EXPECT_EQ(text.substr(0, 2), "  ") << "a symbol label covers two blanks";
-    return symbol.shown_text() + text.substr(std::min<std::size_t>(2, text.size()));
-  }
-
   void expect_captions(const FamilyLayout& f) {
     for (int k = 1; k <= wb::option_count; ++k) {
       const bool shown = k <= static_cast<int>(f.captions.size());

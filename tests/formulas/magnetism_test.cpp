@@ -122,15 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{inductance, 4, {{2, "1000"}, {3, "100"}, {4, "0,01"}, {5, "0,25"}}, "0,50", 2, 2, {{1, mu_0_text}}}));
 
 // μo stands read-only in its row and moves with the option.
-class MagnetismConstant : public ConstantRowFixture, public ::testing::WithParamInterface<ConstantRow> {};
-
-TEST_P(MagnetismConstant, IsShownReadOnlyInItsRow) { check(GetParam()); }
-
-// Written with the two blanks that the μ symbol label covers.
-const std::string mu_0_label = "  o - magnetische Feldkonstante ( Vs/ Am )";
+const std::string mu_0_label = "μo - magnetische Feldkonstante ( Vs/ Am )";
 
 INSTANTIATE_TEST_SUITE_P(
-    Magnetism, MagnetismConstant,
+    Magnetism, ReadOnlyConstant,
     ::testing::Values(ConstantRow{flux_density, 1, 1, mu_0_text, mu_0_label},
                       ConstantRow{flux_density, 2, 2, mu_0_text, mu_0_label},
                       ConstantRow{resistance_length, 1, 2, mu_0_text, mu_0_label},

@@ -1,4 +1,5 @@
 // Mechanical oscillations: force laws, energies, periods, frequencies and the time laws.
+#include "tests/formulas/constant_row_case.h"
 #include "tests/formulas/formula_case.h"
 
 namespace formula_tests {
@@ -243,65 +244,31 @@ INSTANTIATE_TEST_SUITE_P(
                       OscillationEmptyRow{displacement_law, 1, {{1, "1"}, {2, "1"}, {4, "1"}}, 3},
                       OscillationEmptyRow{acceleration_law, 1, {{2, "1"}, {3, "1"}, {4, "1"}}, 1}));
 
-// A fixed-constant row: read-only, uncut, with the tick and its label; the other shown rows
-// stay writable. Option changes move the constants.
-struct OscillationConstantRow {
-  const char* title;
-  int option;
-  int row;
-  std::string text;
-  std::string label;
-};
-
-std::ostream& operator<<(std::ostream& os, const OscillationConstantRow& c) {
-  return os << c.title << " / option " << c.option << " / row " << c.row;
-}
-
-class OscillationConstant : public FormulaFixture, public ::testing::WithParamInterface<OscillationConstantRow> {};
-
-TEST_P(OscillationConstant, IsShownReadOnlyInItsRow) {
-  const OscillationConstantRow& c = GetParam();
-  // No parameter decimals: a writable box would lose its comma, the constant keeps it.
-  run("settings 0 2");
-  run("choose Physik \"" + std::string(c.title) + "\"");
-  // Through option 1 first, so the constants' rows are taken back on the change.
-  if (c.option != 1) run("option " + std::to_string(c.option));
-  int input = 0;
-  for (int k = 1; k <= wb::row_count && input == 0; ++k)
-    if (mask().box(k).shown() && !mask().box(k).read_only()) input = k;
-  ASSERT_NE(input, 0);
-  run("type " + std::to_string(input) + " \"2\"");
-  EXPECT_TRUE(mask().box(c.row).shown());
-  EXPECT_TRUE(mask().box(c.row).read_only());
-  EXPECT_EQ(mask().box(c.row).text(), c.text);
-  EXPECT_EQ(mask().icon(c.row).icon(), wb::icon_tick);
-  EXPECT_EQ(mask().label(c.row).text(), c.label);
-}
+// The fixed-constant rows move with the option.
 
 const std::string g_label = "g - Fallbeschleunigung ( m/ s²)";
-// The Symbol-font π stands over the two blanks.
-const std::string pi_label = "   - Pi";
+const std::string pi_label = "π - Pi";
 
 INSTANTIATE_TEST_SUITE_P(
-    Oscillations, OscillationConstant,
-    ::testing::Values(OscillationConstantRow{thread_pendulum, 1, 1, pi_text, pi_label},
-                      OscillationConstantRow{thread_pendulum, 1, 3, g_text, g_label},
-                      OscillationConstantRow{thread_pendulum, 2, 1, g_text, g_label},
-                      OscillationConstantRow{thread_pendulum, 2, 3, pi_text, pi_label},
-                      OscillationConstantRow{spring_oscillator, 1, 1, pi_text, pi_label},
-                      OscillationConstantRow{spring_oscillator, 2, 3, pi_text, pi_label},
-                      OscillationConstantRow{spring_oscillator, 3, 2, pi_text, pi_label},
-                      OscillationConstantRow{torsion_pendulum, 1, 1, pi_text, pi_label},
-                      OscillationConstantRow{torsion_pendulum, 2, 3, pi_text, pi_label},
-                      OscillationConstantRow{torsion_pendulum, 3, 2, pi_text, pi_label},
-                      OscillationConstantRow{physical_pendulum, 1, 1, pi_text, pi_label},
-                      OscillationConstantRow{physical_pendulum, 1, 4, g_text, g_label},
-                      OscillationConstantRow{physical_pendulum, 2, 5, pi_text, pi_label},
-                      OscillationConstantRow{physical_pendulum, 2, 2, g_text, g_label},
-                      OscillationConstantRow{physical_pendulum, 3, 4, pi_text, pi_label},
-                      OscillationConstantRow{physical_pendulum, 4, 2, g_text, g_label},
-                      OscillationConstantRow{angular_frequency, 1, 1, pi_text, pi_label},
-                      OscillationConstantRow{angular_frequency, 2, 2, pi_text, pi_label}));
+    Oscillations, ReadOnlyConstant,
+    ::testing::Values(ConstantRow{thread_pendulum, 1, 1, pi_text, pi_label, 1},
+                      ConstantRow{thread_pendulum, 1, 3, g_text, g_label, 1},
+                      ConstantRow{thread_pendulum, 2, 1, g_text, g_label, 1},
+                      ConstantRow{thread_pendulum, 2, 3, pi_text, pi_label, 1},
+                      ConstantRow{spring_oscillator, 1, 1, pi_text, pi_label},
+                      ConstantRow{spring_oscillator, 2, 3, pi_text, pi_label},
+                      ConstantRow{spring_oscillator, 3, 2, pi_text, pi_label},
+                      ConstantRow{torsion_pendulum, 1, 1, pi_text, pi_label},
+                      ConstantRow{torsion_pendulum, 2, 3, pi_text, pi_label},
+                      ConstantRow{torsion_pendulum, 3, 2, pi_text, pi_label},
+                      ConstantRow{physical_pendulum, 1, 1, pi_text, pi_label, 1},
+                      ConstantRow{physical_pendulum, 1, 4, g_text, g_label, 1},
+                      ConstantRow{physical_pendulum, 2, 5, pi_text, pi_label, 1},
+                      ConstantRow{physical_pendulum, 2, 2, g_text, g_label, 1},
+                      ConstantRow{physical_pendulum, 3, 4, pi_text, pi_label, 1},
+                      ConstantRow{physical_pendulum, 4, 2, g_text, g_label, 1},
+                      ConstantRow{angular_frequency, 1, 1, pi_text, pi_label},
+                      ConstantRow{angular_frequency, 2, 2, pi_text, pi_label}));
 
 }  // namespace
 }  // namespace formula_tests

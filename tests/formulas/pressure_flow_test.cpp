@@ -122,19 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{pipe, 3, {{1, "12,5"}, {2, "0,001"}, {3, "10"}, {4, "0"}}, "inf", 3, 2},
         FormulaCase{pipe, 4, {{1, "0,1"}, {2, "0,001"}, {3, "-100"}, {4, "0"}}, "-inf", 3, 2}));
 
-class PressureFlowConstant : public ConstantRowFixture, public ::testing::WithParamInterface<ConstantRow> {};
-
-TEST_P(PressureFlowConstant, IsShownReadOnlyInItsRow) { check(GetParam()); }
-
 const std::string g_label = "g - Fallbeschleunigung ( m/ s²)";
 
 INSTANTIATE_TEST_SUITE_P(
-    PressureFlow, PressureFlowConstant,
+    PressureFlow, ReadOnlyConstant,
     ::testing::Values(ConstantRow{by_mass, 1, 2, g_text, g_label}, ConstantRow{by_mass, 2, 3, g_text, g_label},
                       ConstantRow{by_mass, 3, 2, g_text, g_label}, ConstantRow{by_density, 1, 3, g_text, g_label},
                       ConstantRow{by_density, 2, 3, g_text, g_label}, ConstantRow{by_density, 3, 3, g_text, g_label},
-                      ConstantRow{stokes, 1, 1, pi_text, "   - Pi"}, ConstantRow{stokes, 2, 2, pi_text, "   - Pi"},
-                      ConstantRow{stokes, 4, 2, pi_text, "   - Pi"}));
+                      ConstantRow{stokes, 1, 1, pi_text, "π - Pi"}, ConstantRow{stokes, 2, 2, pi_text, "π - Pi"},
+                      ConstantRow{stokes, 4, 2, pi_text, "π - Pi"}));
 
 // An emptied row gets the cross and takes the result away until it is filled again.
 TEST_F(FormulaFixture, PressureWaitsForAnEmptiedRow) {

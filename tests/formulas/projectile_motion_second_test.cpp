@@ -1,6 +1,6 @@
 // Projectile motion: the speed and paths of the vertical throw upwards and downwards, and the
 // height, parabola and speed of the oblique throw.
-#include "tests/formulas/motion_constant_row.h"
+#include "tests/formulas/constant_row_case.h"
 
 namespace formula_tests {
 namespace {
@@ -57,15 +57,15 @@ const std::string g_text = "9,806650";
 const std::string g_label = "g - Fallbeschleunigung ( m/ s²)";
 
 INSTANTIATE_TEST_SUITE_P(
-    ProjectileSecondShareConstants, MotionConstantRow,
-    ::testing::Values(MotionConstant{upwards_speed, 1, 2, 1, g_text, g_label},
-                      MotionConstant{upwards_speed, 2, 2, 3, g_text, g_label},
-                      MotionConstant{upwards_speed, 3, 3, 2, g_text, g_label},
-                      MotionConstant{downwards_path, 1, 3, 1, g_text, g_label},
-                      MotionConstant{upwards_path, 1, 3, 2, g_text, g_label},
-                      MotionConstant{oblique_y, 1, 1, 2, g_text, g_label},
-                      MotionConstant{oblique_parabola, 1, 3, 4, g_text, g_label},
-                      MotionConstant{oblique_speed, 1, 2, 1, g_text, g_label}));
+    ProjectileSecondShareConstants, ReadOnlyConstant,
+    ::testing::Values(ConstantRow{upwards_speed, 1, 2, g_text, g_label},
+                      ConstantRow{upwards_speed, 2, 2, g_text, g_label},
+                      ConstantRow{upwards_speed, 3, 3, g_text, g_label},
+                      ConstantRow{downwards_path, 1, 3, g_text, g_label},
+                      ConstantRow{upwards_path, 1, 3, g_text, g_label},
+                      ConstantRow{oblique_y, 1, 1, g_text, g_label},
+                      ConstantRow{oblique_parabola, 1, 3, g_text, g_label},
+                      ConstantRow{oblique_speed, 1, 2, g_text, g_label}));
 
 // One option: a single button, rows 1 to 4 with boxes, and the note in row 5 without a box,
 // which never holds the result back. A recompute keeps the α label and the note.

@@ -1,5 +1,5 @@
 // Projectile motion: vertical, horizontal and oblique throws.
-#include "tests/formulas/motion_constant_row.h"
+#include "tests/formulas/constant_row_case.h"
 
 namespace formula_tests {
 namespace {
@@ -138,29 +138,29 @@ const std::string g_text = "9,806650";
 const std::string g_label = "g - Fallbeschleunigung ( m/ s²)";
 
 INSTANTIATE_TEST_SUITE_P(
-    ProjectileConstants, MotionConstantRow,
-    ::testing::Values(MotionConstant{downwards, 1, 2, 1, g_text, g_label},
-                      MotionConstant{downwards, 2, 2, 3, g_text, g_label},
-                      MotionConstant{downwards, 3, 3, 1, g_text, g_label},
-                      MotionConstant{rise_time, 1, 2, 1, g_text, g_label},
-                      MotionConstant{rise_time, 2, 1, 2, g_text, g_label},
-                      MotionConstant{rise_height, 1, 2, 1, g_text, g_label},
-                      MotionConstant{rise_height, 2, 2, 1, g_text, g_label},
-                      MotionConstant{horizontal_y, 1, 1, 2, g_text, g_label},
-                      MotionConstant{horizontal_y, 2, 3, 1, g_text, g_label},
-                      MotionConstant{horizontal_y, 3, 1, 3, g_text, g_label},
-                      MotionConstant{horizontal_v, 1, 2, 3, g_text, g_label},
-                      MotionConstant{horizontal_v, 2, 2, 1, g_text, g_label},
-                      MotionConstant{horizontal_v, 3, 3, 2, g_text, g_label},
-                      MotionConstant{oblique_range, 1, 3, 1, g_text, g_label},
-                      MotionConstant{oblique_range, 2, 2, 3, g_text, g_label},
-                      MotionConstant{oblique_range, 3, 2, 1, g_text, g_label},
-                      MotionConstant{oblique_rise, 1, 3, 2, g_text, g_label},
-                      MotionConstant{oblique_rise, 2, 2, 1, g_text, g_label},
-                      MotionConstant{oblique_rise, 3, 2, 3, g_text, g_label},
-                      MotionConstant{oblique_height, 1, 3, 1, g_text, g_label},
-                      MotionConstant{oblique_height, 2, 2, 3, g_text, g_label},
-                      MotionConstant{oblique_height, 3, 2, 1, g_text, g_label}));
+    ProjectileConstants, ReadOnlyConstant,
+    ::testing::Values(ConstantRow{downwards, 1, 2, g_text, g_label},
+                      ConstantRow{downwards, 2, 2, g_text, g_label},
+                      ConstantRow{downwards, 3, 3, g_text, g_label},
+                      ConstantRow{rise_time, 1, 2, g_text, g_label},
+                      ConstantRow{rise_time, 2, 1, g_text, g_label},
+                      ConstantRow{rise_height, 1, 2, g_text, g_label},
+                      ConstantRow{rise_height, 2, 2, g_text, g_label},
+                      ConstantRow{horizontal_y, 1, 1, g_text, g_label},
+                      ConstantRow{horizontal_y, 2, 3, g_text, g_label},
+                      ConstantRow{horizontal_y, 3, 1, g_text, g_label},
+                      ConstantRow{horizontal_v, 1, 2, g_text, g_label},
+                      ConstantRow{horizontal_v, 2, 2, g_text, g_label},
+                      ConstantRow{horizontal_v, 3, 3, g_text, g_label},
+                      ConstantRow{oblique_range, 1, 3, g_text, g_label},
+                      ConstantRow{oblique_range, 2, 2, g_text, g_label},
+                      ConstantRow{oblique_range, 3, 2, g_text, g_label},
+                      ConstantRow{oblique_rise, 1, 3, g_text, g_label},
+                      ConstantRow{oblique_rise, 2, 2, g_text, g_label},
+                      ConstantRow{oblique_rise, 3, 2, g_text, g_label},
+                      ConstantRow{oblique_height, 1, 3, g_text, g_label},
+                      ConstantRow{oblique_height, 2, 2, g_text, g_label},
+                      ConstantRow{oblique_height, 3, 2, g_text, g_label}));
 
 // y is typed below the launch point: the box takes a leading minus.
 TEST_F(FormulaFixture, ProjectileParabolaTakesANegativeHeight) {

@@ -163,19 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{activity, 3, {{1, "5"}, {2, "0"}}, "inf"},
         FormulaCase{activity, 3, {{1, "0"}, {2, "0"}}, "-nan"}));
 
-class QuantumAtomicConstant : public ConstantRowFixture, public ::testing::WithParamInterface<ConstantRow> {};
-
-TEST_P(QuantumAtomicConstant, IsShownReadOnlyInItsRow) { check(GetParam()); }
-
 const std::string h_label = "h - Planck-Konstante ( Js )";
 const std::string c_label = "c - Lichtgeschwindigkeit ( m/ s )";
 const std::string u_label = "u - atomare Masseneinheit ( kg )";
 const std::string me_label = "me - Masse eines Elektrons ( kg )";
-// The Symbol λ stands over the label's two leading blanks.
-const std::string lambda_c_label = "  c - Compton-Wellenlänge ( m )";
+const std::string lambda_c_label = "λc - Compton-Wellenlänge ( m )";
 
 INSTANTIATE_TEST_SUITE_P(
-    QuantumAtomic, QuantumAtomicConstant,
+    QuantumAtomic, ReadOnlyConstant,
     ::testing::Values(ConstantRow{work_function, 1, 1, h_text, h_label}, ConstantRow{work_function, 2, 2, h_text, h_label},
                       ConstantRow{photon_frequency, 1, 1, h_text, h_label},
                       ConstantRow{photon_frequency, 2, 2, h_text, h_label}, ConstantRow{de_broglie, 1, 1, h_text, h_label},

@@ -1,6 +1,6 @@
 // Rotation and momentum: uniform and accelerated rotation, moment of inertia, torque and
 // rotational energy, translation and rotation, momentum and angular momentum.
-#include "tests/formulas/motion_constant_row.h"
+#include "tests/formulas/constant_row_case.h"
 
 namespace formula_tests {
 namespace {
@@ -130,11 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 const std::string pi_label = "π - Pi";
 
-INSTANTIATE_TEST_SUITE_P(RotationConstants, MotionConstantRow,
-                         ::testing::Values(MotionConstant{from_period, 1, 1, 2, pi_text, pi_label},
-                                           MotionConstant{from_period, 2, 1, 2, pi_text, pi_label},
-                                           MotionConstant{from_speed, 1, 1, 2, pi_text, pi_label},
-                                           MotionConstant{from_speed, 2, 2, 1, pi_text, pi_label}));
+INSTANTIATE_TEST_SUITE_P(RotationConstants, ReadOnlyConstant,
+                         ::testing::Values(ConstantRow{from_period, 1, 1, pi_text, pi_label},
+                                           ConstantRow{from_period, 2, 1, pi_text, pi_label},
+                                           ConstantRow{from_speed, 1, 1, pi_text, pi_label},
+                                           ConstantRow{from_speed, 2, 2, pi_text, pi_label}));
 
 // A Symbol row is placed once after each mask reset; typing keeps it, another option moves it
 // (here ω from row 2 to the result row) and empties the boxes.

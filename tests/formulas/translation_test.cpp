@@ -1,30 +1,7 @@
 // Translation: uniform and accelerated motion, free fall, circular motion, Newton's second law.
-#include "tests/formulas/motion_constant_row.h"
+#include "tests/formulas/constant_row_case.h"
 
 namespace formula_tests {
-
-// A constant row stays read-only, uncut and ticked while the user types; every other shown row
-// stays writable. (Instantiated here and by the projectile-motion tests.)
-TEST_P(MotionConstantRow, IsShownReadOnlyInItsRow) {
-  const MotionConstant& c = GetParam();
-  // No parameter decimals: a writable box would lose its comma, the constant keeps it.
-  run("settings 0 2");
-  run("choose Physik \"" + std::string(c.title) + "\"");
-  if (c.option != 1) run("option " + std::to_string(c.option));
-  run("type " + std::to_string(c.input) + " \"2\"");
-  EXPECT_TRUE(mask().box(c.row).shown());
-  EXPECT_TRUE(mask().box(c.row).read_only());
-  EXPECT_EQ(mask().box(c.row).text(), c.text);
-  EXPECT_EQ(mask().icon(c.row).icon(), wb::icon_tick);
-  EXPECT_EQ(mask().symbol(c.row).shown() ? mask().symbol(c.row).shown_text() + mask().label(c.row).text().substr(2)
-                                         : mask().label(c.row).text(),
-            c.label);
-  for (int k = 1; k <= wb::row_count; ++k) {
-    if (k != c.row && mask().box(k).shown()) {
-      EXPECT_FALSE(mask().box(k).read_only()) << "row " << k;
-    }
-  }
-}
 
 namespace {
 
@@ -36,13 +13,9 @@ const char* const accel_speed = "Mechanik - Translation - Beschleunigung (Geschw
 const char* const fall_distance = "Mechanik - Translation - freier Fall (Weg)";
 const char* const fall_speed = "Mechanik - Translation - freier Fall (Geschw.)";
 const char* const newton = "Mechanik - newtonsches Grundgesetz";
-
 const std::string pi_text = "3,14159265358979323846";
-
 class Translation : public FormulaFixture, public ::testing::WithParamInterface<FormulaCase> {};
-
 TEST_P(Translation, ShowsTheResult) { check(GetParam()); }
-
 INSTANTIATE_TEST_SUITE_P(
     TranslationUniformMotion, Translation,
     ::testing::Values(
@@ -116,7 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{fall_speed, 2, {{1, "98"}}, "9,99"},
         FormulaCase{fall_speed, 2, {{1, "-10"}}, "-1,02"},
         FormulaCase{fall_speed, 1, {{1, "2e+9"}}, "1,961330e+010"}));
-
 INSTANTIATE_TEST_SUITE_P(
     TranslationNewton, Translation,
     ::testing::Values(
@@ -132,23 +104,21 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{newton, 1, {{1, "0,000001"}, {2, "0,001"}}, "0,00", 2, 2, {{1, "0,00"}}, "inputs cut first"},
         FormulaCase{newton, 1, {{1, "2"}, {2, "-5"}}, "-10,00"},
         FormulaCase{newton, 1, {{1, "100000"}, {2, "-200000"}}, "-2,000000e+010"}));
-
 const std::string g_label = "g - Fallbeschleunigung ( m/ s²)";
 const std::string pi_label = "π - Pi";
 
 INSTANTIATE_TEST_SUITE_P(
-    TranslationConstants, MotionConstantRow,
-    ::testing::Values(MotionConstant{period, 1, 3, 1, pi_text, pi_label},
-                      MotionConstant{period, 2, 3, 2, pi_text, pi_label},
-                      MotionConstant{period, 3, 3, 1, pi_text, pi_label},
-                      MotionConstant{rotation, 1, 1, 2, pi_text, pi_label},
-                      MotionConstant{rotation, 2, 2, 1, pi_text, pi_label},
-                      MotionConstant{rotation, 3, 2, 3, pi_text, pi_label},
-                      MotionConstant{fall_distance, 1, 2, 1, "9,806650", g_label},
-                      MotionConstant{fall_distance, 2, 2, 1, "9,806650", g_label},
-                      MotionConstant{fall_speed, 1, 2, 1, "9,806650", g_label},
-                      MotionConstant{fall_speed, 2, 2, 1, "9,806650", g_label}));
-
+    TranslationConstants, ReadOnlyConstant,
+    ::testing::Values(ConstantRow{period, 1, 3, pi_text, pi_label},
+                      ConstantRow{period, 2, 3, pi_text, pi_label},
+                      ConstantRow{period, 3, 3, pi_text, pi_label},
+                      ConstantRow{rotation, 1, 1, pi_text, pi_label},
+                      ConstantRow{rotation, 2, 2, pi_text, pi_label},
+                      ConstantRow{rotation, 3, 2, pi_text, pi_label},
+                      ConstantRow{fall_distance, 1, 2, "9,806650", g_label},
+                      ConstantRow{fall_distance, 2, 2, "9,806650", g_label},
+                      ConstantRow{fall_speed, 1, 2, "9,806650", g_label},
+                      ConstantRow{fall_speed, 2, 2, "9,806650", g_label}));
 // Waiting for the second box: the first box's edit empties the result box and shows no result.
 TEST_F(FormulaFixture, TranslationWaitsForEveryShownRow) {
   run("choose Physik \"Mechanik - Translation - geradlinige Bewegung\"");
@@ -174,7 +144,6 @@ TEST_F(FormulaFixture, TranslationWaitsForEveryShownRow) {
   EXPECT_EQ(mask().label(2).text(), "v - Geschwindigkeit ( m/ s )");
   EXPECT_EQ(mask().textb_ergebnis->text(), "");
 }
-
 // The π row moves with the option; the box that held it becomes an empty input again.
 TEST_F(FormulaFixture, TranslationPiRowMovesWithTheOption) {
   run("choose Physik \"Mechanik - Translation - Kreisbewegung (Drehzahl)\"");
@@ -198,6 +167,5 @@ TEST_F(FormulaFixture, TranslationPiRowMovesWithTheOption) {
   EXPECT_EQ(mask().box(2).text(), pi_text);
   EXPECT_EQ(mask().box(3).text(), "");
 }
-
 }  // namespace
 }  // namespace formula_tests
