@@ -90,11 +90,14 @@ TEST(FormulaTable, FamilyDataAgreesWithItself) {
         EXPECT_NE(kind, wb::RowKind::note) << "a note in row " << row << " stands beside an empty box";
       }
       // Each quantity once, so that a read names one row.
-      for (int a = 0; a < wb::row_count; ++a)
-        for (int b = a + 1; b < wb::row_count; ++b)
-          if (v->rows[static_cast<std::size_t>(a)].is_read())
+      for (int a = 0; a < wb::row_count; ++a) {
+        for (int b = a + 1; b < wb::row_count; ++b) {
+          if (v->rows[static_cast<std::size_t>(a)].is_read()) {
             EXPECT_FALSE(v->rows[static_cast<std::size_t>(a)] == v->rows[static_cast<std::size_t>(b)])
                 << "rows " << a + 1 << " and " << b + 1;
+          }
+        }
+      }
     }
   }
 }

@@ -107,7 +107,9 @@ TEST(SetzeFormel, GivesEachRowThePictureRenderedFromItsSource) {
     std::vector<std::uint8_t> pixels(picture.pixels(), picture.pixels() + picture.width() * picture.height());
     // Two rows show one picture only when their sources draw the same formula.
     const auto [at, fresh] = seen.emplace(std::pair(picture.width(), std::move(pixels)), std::string(row.id));
-    if (!fresh) EXPECT_EQ(drawing_of(row.id), drawing_of(at->second)) << "the same picture as " << at->second;
+    if (!fresh) {
+      EXPECT_EQ(drawing_of(row.id), drawing_of(at->second)) << "the same picture as " << at->second;
+    }
   }
 }
 
