@@ -78,8 +78,10 @@ void IniDocument::reread() {
   }
   const bool ends_in_text = !lines_.back().empty();
   // A line that ends in a CR loses it, so a line may become a section line here.
-  for (std::size_t i = 0; i < lines_.size(); ++i)
-    if (!lines_[i].empty() && lines_[i].back() == '\r') set_line(static_cast<int>(i), lines_[i].substr(0, lines_[i].size() - 1));
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const std::string& line = lines_[i];
+    if (!line.empty() && line.back() == '\r') set_line(static_cast<int>(i), line.substr(0, line.size() - 1));
+  }
   if (ends_in_text) append_line({});
   if (lines_.front().empty()) splice(0, 1, {});
 }
