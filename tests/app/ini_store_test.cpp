@@ -143,7 +143,9 @@ Op drop(std::string section) { return {Op::drop, std::move(section), {}}; }
 Op read_op(std::string section, std::string key) { return {Op::read, std::move(section), std::move(key)}; }
 Op exists(std::string section) { return {Op::exists, std::move(section), {}}; }
 Op keys(std::string section) { return {Op::keys, std::move(section), {}}; }
-Op set_keys(std::string section, std::vector<std::string> lines) { return {Op::set_keys, std::move(section), {}, std::move(lines)}; }
+Op set_keys(std::string section, std::vector<std::string> lines) {
+  return {Op::set_keys, std::move(section), {}, std::move(lines)};
+}
 
 // What an operation shows: a value read, whether a section is there, a section's key lines.
 std::string apply(app::IniDocument& d, const Op& op) {
