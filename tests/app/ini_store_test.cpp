@@ -181,10 +181,12 @@ TEST_P(IniRuns, ShowAndSaveWhatTheCallsOneByOneDo) {
   write_file(file, GetParam().before);
   std::vector<std::string> one_by_one;
   for (const Op& op : GetParam().ops) {
-    ASSERT_TRUE(app::ini_update(file, [&](app::IniDocument& d) {
+    // Saved as the store's own calls save: every change but a drop without its section.
+    app::ini_update(file, [&](app::IniDocument& d) {
       one_by_one.push_back(apply(d, op));
-      return true;
-    }));
+      return op.kind == Op::write || op.kind == Op::rename || op.kind == Op::set_keys ||
+             (op.kind == Op::drop && one_by_one.back() == "dropped");
+    });
   }
   const std::string saved = read_file(file);
 
