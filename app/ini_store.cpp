@@ -1,6 +1,7 @@
 #include "app/ini_store.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/file_lock.h"
 #include "app/text_file.h"
@@ -72,20 +73,35 @@ void IniDocument::reread() {
   }
   // What lines_of(text()) gives, without building the text: no line holds a line feed.
   if (lines_.empty() || (lines_.size() == 1 && lines_.front().empty())) {
-    lines_.clear();
-    indexed_ = false;
-    scanned_ = false;
+    splice(0, static_cast<int>(lines_.size()), {});
     return;
   }
   const bool ends_in_text = !lines_.back().empty();
-  for (std::string& line : lines_)
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (ends_in_text) lines_.emplace_back();
-  if (lines_.front().empty()) {
-    lines_.erase(lines_.begin());
-    indexed_ = false;
-    scanned_ = false;
+  // A line that ends in a CR loses it, so a line may become a section line here.
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const std::string& line = lines_[i];
+    if (!line.empty() && line.back() == '\r') set_line(static_cast<int>(i), line.substr(0, line.size() - 1));
   }
+  if (ends_in_text) append_line({});
+  if (lines_.front().empty()) splice(0, 1, {});
+}
+
+void IniDocument::set_line(int line, std::string text) {
+  std::string old_text = std::exchange(lines_[static_cast<std::size_t>(line)], std::move(text));
+  if (indexed_) sections_.changed(lines_, line, old_text);
+}
+
+void IniDocument::append_line(std::string text) {
+  lines_.push_back(std::move(text));
+  if (indexed_) sections_.appended(lines_);
+}
+
+void IniDocument::splice(int at, int removed, std::span<const std::string> inserted) {
+  const auto first = lines_.begin() + at;
+  lines_.insert(lines_.erase(first, first + removed), inserted.begin(), inserted.end());
+  // Lines moved: the index and the scan that would build it start again.
+  indexed_ = false;
+  scanned_ = false;
 }
 
 void IniDocument::SectionIndex::build(const std::vector<std::string>& lines) {
@@ -216,22 +232,15 @@ void IniDocument::write(std::string_view section, std::string_view line) {
   const std::string clean = clean_line(line);
   const int s = find_section(section);
   if (s < 0) {
-    lines_.emplace_back(section);
-    if (indexed_) sections_.appended(lines_);
-    lines_.push_back(clean);
-    if (indexed_) sections_.appended(lines_);
+    append_line(std::string(section));
+    append_line(clean);
     return;
   }
   const int k = find_key(clean, s);
-  if (k >= 0) {
-    const std::string old_text = std::move(lines_[static_cast<std::size_t>(k)]);
-    lines_[static_cast<std::size_t>(k)] = clean;
-    if (indexed_) sections_.changed(lines_, k, old_text);
-  } else {
-    lines_.insert(lines_.begin() + s + 1, clean);
-    indexed_ = false;
-    scanned_ = false;
-  }
+  if (k >= 0)
+    set_line(k, clean);
+  else
+    splice(s + 1, 0, std::span(&clean, 1));
 }
 
 void IniDocument::write_key_line(std::vector<std::string>& key_lines, std::string_view line) {
@@ -250,9 +259,7 @@ bool IniDocument::replace_line(std::string_view old_line, std::string_view new_l
   reread();
   const int s = find_section(old_line);
   if (s < 0) return false;
-  const std::string old_text = std::move(lines_[static_cast<std::size_t>(s)]);
-  lines_[static_cast<std::size_t>(s)] = clean_line(new_line);
-  if (indexed_) sections_.changed(lines_, s, old_text);
+  set_line(s, clean_line(new_line));
   return true;
 }
 
@@ -260,9 +267,7 @@ bool IniDocument::drop_until(std::string_view section) {
   reread();
   const int s = find_section(section);
   if (s < 0) return false;
-  lines_.erase(lines_.begin(), lines_.begin() + s);
-  indexed_ = false;
-  scanned_ = false;
+  splice(0, s, {});
   return true;
 }
 
@@ -275,11 +280,7 @@ std::optional<std::vector<std::string>> IniDocument::key_lines(std::string_view 
 void IniDocument::set_key_lines(std::string_view section, const std::vector<std::string>& lines) {
   const int s = find_section(section);
   if (s < 0) return;
-  const int end = key_lines_end(s);
-  lines_.erase(lines_.begin() + s + 1, lines_.begin() + end);
-  lines_.insert(lines_.begin() + s + 1, lines.begin(), lines.end());
-  indexed_ = false;
-  scanned_ = false;
+  splice(s + 1, key_lines_end(s) - (s + 1), lines);
 }
 
 bool IniDocument::save() const { return replaceable_ && write_text_file(file_, text()); }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,12 @@ class IniDocument {
   IniDocument() = default;
   // Before a further change: the lines as the file would read back after a save.
   void reread();
+  // Every change of the lines goes through one of these three, so the section index follows:
+  // a line's text changed, a line added after all others, or lines removed and inserted,
+  // which moves the lines behind them and so drops the index.
+  void set_line(int line, std::string text);
+  void append_line(std::string text);
+  void splice(int at, int removed, std::span<const std::string> inserted);
   int find_section(std::string_view section) const;
   int find_key(std::string_view key, int section_line) const;
   int key_lines_end(int section_line) const;

@@ -16,6 +16,9 @@ int key_state_from(Qt::KeyboardModifiers m) {
   if (m & Qt::ShiftModifier) state |= key_shift;
   if (m & Qt::ControlModifier) state |= key_ctrl;
   if (m & Qt::AltModifier) state |= key_alt;
+  // X11 reports AltGr as a group switch of its own; it is Ctrl with Alt, also with Ctrl held,
+  // so that the filters never take a character typed with it for a Ctrl shortcut.
+  if (m & Qt::GroupSwitchModifier) state |= key_ctrl | key_alt;
   const Qt::MouseButtons b = QGuiApplication::mouseButtons();
   if (b & Qt::LeftButton) state |= key_left_button;
   if (b & Qt::MiddleButton) state |= key_middle_button;

@@ -127,6 +127,130 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"windows_1252_written_as_utf8", "[A]\nName=\xC4\n", "[A]", "a=1", "[A]\na=1\nName=Ä\n"}),
     [](const ::testing::TestParamInfo<WriteCase>& i) { return std::string(i.param.name); });
 
+// A run of operations on one document against the same operations made one by one, each
+// on a fresh read of the file. The run finds its sections through an index from its second
+// look on, so each case looks twice before it renames, drops or moves lines, and looks
+// again after: a stale or lost index entry reads differently from the fresh file.
+struct Op {
+  enum Kind { write, rename, drop, read, exists, keys, set_keys } kind;
+  std::string a, b;
+  std::vector<std::string> lines = {};
+};
+
+Op write_op(std::string section, std::string line) { return {Op::write, std::move(section), std::move(line)}; }
+Op rename(std::string old_line, std::string new_line) { return {Op::rename, std::move(old_line), std::move(new_line)}; }
+Op drop(std::string section) { return {Op::drop, std::move(section), {}}; }
+Op read_op(std::string section, std::string key) { return {Op::read, std::move(section), std::move(key)}; }
+Op exists(std::string section) { return {Op::exists, std::move(section), {}}; }
+Op keys(std::string section) { return {Op::keys, std::move(section), {}}; }
+Op set_keys(std::string section, std::vector<std::string> lines) {
+  return {Op::set_keys, std::move(section), {}, std::move(lines)};
+}
+
+// What an operation shows: a value read, whether a section is there, a section's key lines.
+std::string apply(app::IniDocument& d, const Op& op) {
+  switch (op.kind) {
+    case Op::write: d.write(op.a, op.b); return {};
+    case Op::rename: return d.replace_line(op.a, op.b) ? "renamed" : "no line";
+    case Op::drop: return d.drop_until(op.a) ? "dropped" : "no section";
+    case Op::read: return d.read(op.a, op.b);
+    case Op::exists: return d.section_exists(op.a) ? "there" : "missing";
+    case Op::keys: {
+      const auto lines = d.key_lines(op.a);
+      if (!lines) return "missing";
+      std::string shown;
+      for (const std::string& line : *lines) shown += line + '|';
+      return shown;
+    }
+    case Op::set_keys: d.set_key_lines(op.a, op.lines); return {};
+  }
+  return {};
+}
+
+struct RunCase {
+  const char* name;
+  std::string before;
+  std::vector<Op> ops;
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
+class IniRuns : public IniStore, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(IniRuns, ShowAndSaveWhatTheCallsOneByOneDo) {
+  write_file(file, GetParam().before);
+  std::vector<std::string> one_by_one;
+  for (const Op& op : GetParam().ops) {
+    // Saved as the store's own calls save: every change but a drop without its section.
+    app::ini_update(file, [&](app::IniDocument& d) {
+      one_by_one.push_back(apply(d, op));
+      return op.kind == Op::write || op.kind == Op::rename || op.kind == Op::set_keys ||
+             (op.kind == Op::drop && one_by_one.back() == "dropped");
+    });
+  }
+  const std::string saved = read_file(file);
+
+  write_file(file, GetParam().before);
+  std::vector<std::string> in_one_run;
+  ASSERT_TRUE(app::ini_update(file, [&](app::IniDocument& d) {
+    for (const Op& op : GetParam().ops) in_one_run.push_back(apply(d, op));
+    return true;
+  }));
+  EXPECT_EQ(in_one_run, one_by_one);
+  EXPECT_EQ(read_file(file), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniRuns,
+    ::testing::Values(
+        // A renamed section line hands its name on to the next line of the same text.
+        RunCase{"rename_hands_the_name_to_a_later_equal_section",
+                "[1]\na=1\n\n[2]\nb=2\n\n[2]\nc=3\n",
+                {read_op("[2]", "b="), read_op("[2]", "b="), rename("[2]", "[3]"), read_op("[2]", "c="),
+                 read_op("[3]", "b="), rename("[2]", "[4]"), exists("[2]"), read_op("[4]", "c=")}},
+        RunCase{"rename_to_an_earlier_name_keeps_the_first",
+                "[1]\na=1\n\n[2]\nb=2\n",
+                {read_op("[1]", "a="), exists("[2]"), rename("[2]", "[1]"), read_op("[1]", "a="), exists("[2]"),
+                 rename("[1]", "[0]"), read_op("[1]", "b="), read_op("[0]", "a=")}},
+        RunCase{"rename_away_and_back",
+                "[1]\na=1\n\n[2]\nb=2\n",
+                {exists("[1]"), exists("[2]"), rename("[1]", "[x]"), rename("[x]", "[1]"), read_op("[1]", "a="),
+                 exists("[x]"), rename("[2]", "[1]"), rename("[1]", "[2]"), read_op("[2]", "a="),
+                 read_op("[1]", "b=")}},
+        // The history's renames one after another, as its trim leaves them.
+        RunCase{"renames_down_a_history",
+                "[1]\nx=1\n\n[2]\nx=2\n\n[3]\nx=3\n\n[4]\nx=4\n",
+                {exists("[1]"), exists("[4]"), drop("[2]"), exists("[2]"), exists("[3]"), rename("[2]", "[1]"),
+                 rename("[3]", "[2]"), rename("[4]", "[3]"), read_op("[1]", "x="), read_op("[2]", "x="),
+                 read_op("[3]", "x="), exists("[4]")}},
+        RunCase{"drop_moves_the_later_sections_up",
+                "[1]\na=1\n\n[2]\nb=2\n\n[3]\nc=3\n",
+                {exists("[2]"), read_op("[3]", "c="), drop("[2]"), read_op("[3]", "c="), read_op("[2]", "b="),
+                 exists("[1]"), read_op("[3]", "c="), drop("[3]"), read_op("[3]", "c="), exists("[2]")}},
+        RunCase{"a_new_key_line_moves_the_later_sections_down",
+                "[1]\na=1\n\n[2]\nb=2\n",
+                {exists("[1]"), read_op("[2]", "b="), write_op("[1]", "k=1"), read_op("[2]", "b="),
+                 read_op("[2]", "b="), write_op("[2]", "b=3"), read_op("[2]", "b="), read_op("[1]", "k=")}},
+        RunCase{"a_key_line_that_reads_as_a_section",
+                "[1]\na=1\n\n[2]\nb=2\n",
+                {exists("[1]"), exists("[2]"), write_op("[1]", "[2]"), read_op("[2]", "a="), exists("[2]"),
+                 write_op("[1]", "[1]"), read_op("[1]", "a="), read_op("[2]", "a=")}},
+        RunCase{"appended_sections",
+                "[1]\na=1\n",
+                {exists("[1]"), exists("[9]"), write_op("[9]", "k=1"), read_op("[9]", "k="), write_op("[8]", "m=1"),
+                 read_op("[8]", "m="), read_op("[9]", "k="), write_op("[9]", "k=2"), read_op("[9]", "k=")}},
+        RunCase{"key_lines_put_in_place",
+                "[1]\na=1\n\n[2]\nb=2\n",
+                {exists("[1]"), exists("[2]"), set_keys("[1]", {"x=1", "y=2", "z=3"}), read_op("[2]", "b="),
+                 read_op("[2]", "b="), keys("[1]"), set_keys("[1]", {}), read_op("[2]", "b="), keys("[2]"),
+                 keys("[1]")}},
+        // A line end of several CRs loses one at each read: a section line appears late.
+        RunCase{"a_section_line_that_loses_its_last_cr",
+                "[A]\nk=1\n[B]\r\r\r\nb=1\n",
+                {write_op("[A]", "k=2"), write_op("[A]", "k=3"), write_op("[A]", "k=4"), read_op("[B]", "b="),
+                 exists("[B]")}}),
+    [](const ::testing::TestParamInfo<RunCase>& i) { return std::string(i.param.name); });
+
 TEST_F(IniStore, ReplaceLineRenamesTheFirstEqualLineOnly) {
   write_file(file, "[2]\na=1\n\n[2]\n");
   ASSERT_TRUE(ini_replace_line(file, "[2]", "[1]"));

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QCollator>
 #include <QTest>
 
 #include "app/help_window.h"
@@ -343,6 +344,16 @@ TEST_F(Windows, TheLegendShowsItsLinesSortedOnceAtEveryOpening) {
     std::vector<std::string> lines;
     for (std::string_view l : catalogue::texts_of(catalogue::Group::legend_lines)) lines.emplace_back(l);
     EXPECT_TRUE(std::is_permutation(rows.begin(), rows.end(), lines.begin(), lines.end()));
+    // German order, letter case aside: "cd" after "C/m²", "g" before "W".
+    QCollator german{QLocale(QLocale::German, QLocale::Germany)};
+    german.setCaseSensitivity(Qt::CaseInsensitive);
+    for (int i = 1; i < list.count(); ++i)
+      EXPECT_LE(german.compare(QString::fromStdString(rows[i - 1]), QString::fromStdString(rows[i])), 0)
+          << "row " << i - 1 << " \"" << rows[i - 1] << "\" before \"" << rows[i] << '"';
+    // Signs before digits before letters; capitals and small letters interleaved.
+    const std::pair<int, const char*> placed[] = {{0, " %  "},   {1, " °  "},    {2, " 1/H "}, {14, " C  "},
+                                                  {15, " C/m²"}, {16, " cd  "}, {18, " cm  "}, {76, " Ws  "}};
+    for (const auto& [row, start] : placed) EXPECT_EQ(rows[row].rfind(start, 0), 0u) << row << ": " << rows[row];
     form->legend_form->close_legend_window();
   }
 }

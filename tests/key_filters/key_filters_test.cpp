@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{dec, "5", 0xE4 /* ä */, none, true}, Case{dec, "5", 0xE4, ctrl, false},
         Case{dec, "5", 0x16 /* Ctrl+V */, ctrl, false}, Case{dec, "5", 0x16, ctrl | shift, true},
         Case{dec, "5", 0x16, ctrl | alt, true}, Case{dec, "5", 0x16, ctrl | left_button, true},
-        Case{dec, "5", 13, ctrl, false}, Case{dec, "5", 'a', ctrl, true},
+        Case{dec, "5", 13, ctrl, false}, Case{dec, "5", 'a', ctrl, true}, Case{dec, "5", 0xB2, ctrl | alt, true},
+        Case{dec, "5", 0xE4, ctrl | alt, true}, Case{dec, "5", '5', ctrl | alt, false},
         // A text that already breaks the shape refuses every printable character.
         Case{dec, "1.5", '2', none, true}, Case{dec, "1.5", 8, none, false}));
 
@@ -57,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{hex, "", '0', none, true}, Case{hex, "A", '0', none, false}, Case{hex, "", 'f', none, false},
                       Case{hex, "", 'F', shift, false}, Case{hex, "", 'g', none, true}, Case{hex, "", 'x', none, true},
                       Case{hex, "", ' ', none, true}, Case{hex, "0A", '1', none, true}, Case{hex, "A", 8, none, false},
-                      Case{hex, "A", 13, none, true}, Case{hex, "A", 0x03, ctrl, false}, Case{hex, "A", 'g', ctrl, true}));
+                      Case{hex, "A", 13, none, true}, Case{hex, "A", 0x03, ctrl, false}, Case{hex, "A", 'g', ctrl, true},
+                      // AltGr (Ctrl with Alt) and Ctrl with Shift are no Ctrl alone.
+                      Case{hex, "A", 0x03, ctrl | alt, true}, Case{hex, "A", 0xE4, ctrl | alt, true},
+                      Case{hex, "A", 0xE4, ctrl, false}, Case{hex, "A", 0x03, ctrl | shift, true},
+                      Case{hex, "A", '1', ctrl | alt, false}));
 
 INSTANTIATE_TEST_SUITE_P(
     BinaryDigitsSigned, KeyFilter,
@@ -67,6 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{digits, "", '-', none, true}, Case{digits, "", 'a', ctrl, false},
                       Case{sig, "", '-', none, false}, Case{sig, "5", '-', none, true}, Case{sig, "-", '5', none, false},
                       Case{sig, "5", ',', none, true}, Case{sig, "5", 8, none, false},
+                      // Every character passes with Ctrl alone; with AltGr (Ctrl with Alt), Ctrl
+                      // and Shift, Alt or a mouse button held the rules apply.
+                      Case{bin, "", '2', ctrl | alt, true}, Case{bin, "", '@', ctrl | alt, true},
+                      Case{bin, "", 0xB2 /* ² */, ctrl | alt, true}, Case{bin, "", '1', ctrl | alt, false},
+                      Case{bin, "", '2', ctrl | shift, true}, Case{bin, "", '2', alt, true},
+                      Case{bin, "", '2', ctrl | left_button, true}, Case{bin, "", 0x16, ctrl, false},
+                      Case{digits, "", 'a', ctrl | alt, true}, Case{digits, "", '7', ctrl | alt, false},
+                      Case{digits, "", 'a', ctrl | shift, true}, Case{digits, "", 0xB2, ctrl, false},
+                      Case{sig, "5", '-', ctrl, false}, Case{sig, "5", '-', ctrl | alt, true},
+                      Case{sig, "", 'x', ctrl | alt, true}, Case{sig, "", 'x', ctrl | left_button, true},
                       // No mode chosen yet: nothing is filtered.
                       Case{0, "", 'x', none, false}));
 

@@ -136,19 +136,52 @@ TEST(QvBitmap, CopiesShareTheImage) {
   EXPECT_FALSE(picture.empty()) << "releasing a copy keeps the image";
 }
 
+// Every pixel against the rendered file, read by its own decoder at the same place: x counts
+// from the left, y from the top.
 TEST(QvBitmap, ReadsPixelsRowByRowWithWhiteAround) {
   const qv_bitmap picture = library.setze_formel("m_5_1");
   ASSERT_FALSE(picture.empty());
+  const QImage file(QString::fromStdString(rendered_file("m_5_1")));
   const int w = picture.width(), h = picture.height();
-  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {w - 1, 0}, {0, h - 1}, {w / 2, h / 2}, {w - 1, h - 1}}) {
-    EXPECT_EQ(picture.grey(x, y), picture.pixels()[y * w + x]) << x << ',' << y;
+  ASSERT_EQ(file.width(), w);
+  ASSERT_EQ(file.height(), h);
+  int ink = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const int expected = qGray(file.pixel(x, y));
+      ASSERT_EQ(picture.grey(x, y), expected) << x << ',' << y;
+      ASSERT_EQ(picture.pixels()[y * w + x], expected) << x << ',' << y;
+      ink += expected < 128;
+    }
   }
+  EXPECT_GT(ink, 0) << "the picture shows something";
   for (const auto& [x, y] : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {w, 0}, {0, h}}) {
     EXPECT_EQ(picture.grey(x, y), 255) << x << ',' << y;
   }
   EXPECT_EQ(qv_bitmap().grey(0, 0), 255);
   EXPECT_EQ(qv_bitmap(), qv_bitmap());
   EXPECT_NE(qv_bitmap(), picture);
+}
+
+// Of the pictures of one size, two compare equal exactly when their rendered files hold the
+// same pixels.
+TEST(QvBitmap, EqualMeansTheSameSizeAndTheSamePixels) {
+  std::map<std::pair<int, int>, std::vector<std::string>> ids_by_size;
+  for (const auto& row : qv_detail::picture_table()) {
+    const qv_bitmap picture = library.setze_formel(std::string(row.id));
+    if (!picture.empty()) ids_by_size[{picture.width(), picture.height()}].emplace_back(row.id);
+  }
+  int unequal = 0;
+  for (const auto& [size, ids] : ids_by_size) {
+    const qv_bitmap first = library.setze_formel(ids.front());
+    const QImage first_file(QString::fromStdString(rendered_file(ids.front())));
+    for (const std::string& id : ids) {
+      const bool same_pixels = QImage(QString::fromStdString(rendered_file(id))) == first_file;
+      EXPECT_EQ(library.setze_formel(id) == first, same_pixels) << id << " against " << ids.front();
+      unequal += !same_pixels;
+    }
+  }
+  EXPECT_GT(unequal, 0) << "pictures of one size with different pixels";
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-// The program binds libDll_qv.so when it is loaded, by name; this test binary is linked the
-// same way, so its own dynamic section shows it.
+// The program binds libDll_qv.so when it is loaded, by name: read from the built program and
+// the built library, as the loader and the linker see them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -20,8 +19,6 @@ std::string output_of(const std::string& command) {
   return out;
 }
 
-const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-
 bool has_line_with(const std::string& text, const std::string& a, const std::string& b) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
@@ -31,11 +28,6 @@ bool has_line_with(const std::string& text, const std::string& a, const std::str
 }
 
 TEST(Linkage, TheProgramNeedsLibDllQvSo) {
-  const std::string dynamic = output_of(std::string(QV_READELF) + " -d '" + self + "'");
-  EXPECT_TRUE(has_line_with(dynamic, "(NEEDED)", "[libDll_qv.so]")) << dynamic;
-}
-
-TEST(Linkage, TheQuintorProgramNeedsLibDllQvSo) {
   const std::string dynamic = output_of(std::string(QV_READELF) + " -d '" QV_PROGRAM_FILE "'");
   EXPECT_TRUE(has_line_with(dynamic, "(NEEDED)", "[libDll_qv.so]")) << dynamic;
 }
@@ -46,10 +38,12 @@ TEST(Linkage, TheLibraryIsLibDllQvSo) {
   EXPECT_TRUE(has_line_with(dynamic, "(SONAME)", "[libDll_qv.so]")) << dynamic;
 }
 
-TEST(Linkage, TheLibraryIsMappedBeforeAnyCall) {
-  std::ifstream maps("/proc/self/maps");
-  const std::string text((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("/libDll_qv.so"), std::string::npos);
+// The loader finds the library built beside the program when it loads the program, before
+// any call: the program does not start without it.
+TEST(Linkage, TheLoaderMapsTheBuiltLibraryWithTheProgram) {
+  const std::string loaded = output_of(std::string(QV_LDD) + " '" QV_PROGRAM_FILE "'");
+  const std::string library = std::filesystem::canonical(QV_LIBRARY_FILE).string();
+  EXPECT_TRUE(has_line_with(loaded, "libDll_qv.so => ", library + " (")) << loaded;
 }
 
 const char* const members[] = {
@@ -69,7 +63,7 @@ TEST(Linkage, TheLibraryExportsTheMembersAndNoneOfItsInnards) {
 }
 
 TEST(Linkage, TheProgramImportsTheMembersByName) {
-  const std::string imported = output_of(std::string(QV_NM) + " -D -C --undefined-only '" + self + "'");
+  const std::string imported = output_of(std::string(QV_NM) + " -D -C --undefined-only '" QV_PROGRAM_FILE "'");
   for (const char* member : members) {
     EXPECT_TRUE(has_line_with(imported, " U ", member)) << member;
   }

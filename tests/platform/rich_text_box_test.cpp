@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+#include <ostream>
+#include <string>
+
 #include "platform/window.h"
 
 namespace {
@@ -49,13 +57,56 @@ TEST(RichTextBox, TheLineOfASelectionIsItsTitleIndex) {
   EXPECT_EQ(box.selection_length(), 0);
 }
 
-TEST(RichTextBox, ReadOnlyTextCannotBeChangedByKeys) {
-  platform::Window w;
-  platform::RichTextBox box(w);
-  box.set_read_only(true);
-  box.set_text("fest");
-  EXPECT_TRUE(box.read_only());
-  EXPECT_EQ(box.text(), "fest");
+// Each editing key on a box holding "fest" with the caret or selection given: a read-only box
+// keeps its text, and the same key changes an editable box, so the key did reach the box.
+struct EditKey {
+  const char* name;
+  int start, length;  // the selection before the key
+  int key;
+  Qt::KeyboardModifiers mods;
+  QString text;
+  const char* edited;  // the text of an editable box after the key
+};
+
+void PrintTo(const EditKey& k, std::ostream* os) { *os << k.name; }
+
+class RichTextBoxReadOnly : public ::testing::TestWithParam<EditKey> {};
+
+TEST_P(RichTextBoxReadOnly, TextCannotBeChangedByKeys) {
+  const EditKey& k = GetParam();
+  QApplication::clipboard()->setText(QStringLiteral("neu"));
+  for (const bool read_only : {true, false}) {
+    SCOPED_TRACE(read_only ? "read-only" : "editable");
+    platform::Window w;
+    platform::RichTextBox box(w);
+    box.set_read_only(read_only);
+    box.set_text("fest");
+    EXPECT_EQ(box.read_only(), read_only);
+    w.show();
+    box.select(k.start, k.length);
+    QKeyEvent press(QEvent::KeyPress, k.key, k.mods, k.text);
+    QApplication::sendEvent(box.widget(), &press);
+    const QString now = static_cast<QPlainTextEdit*>(box.widget())->toPlainText();
+    EXPECT_EQ(now.toStdString(), read_only ? "fest" : k.edited);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RichTextBoxReadOnly,
+    ::testing::Values(EditKey{"typing", 4, 0, Qt::Key_X, Qt::NoModifier, "x", "festx"},
+                      EditKey{"typing over a selection", 0, 4, Qt::Key_X, Qt::NoModifier, "x", "x"},
+                      EditKey{"backspace", 4, 0, Qt::Key_Backspace, Qt::NoModifier, "\b", "fes"},
+                      EditKey{"delete", 0, 0, Qt::Key_Delete, Qt::NoModifier, "\x7f", "est"},
+                      EditKey{"enter", 4, 0, Qt::Key_Return, Qt::NoModifier, "\r", "fest\n"},
+                      EditKey{"paste", 4, 0, Qt::Key_V, Qt::ControlModifier, "\x16", "festneu"},
+                      EditKey{"paste with shift insert", 0, 0, Qt::Key_Insert, Qt::ShiftModifier, "", "neufest"},
+                      EditKey{"cut", 0, 4, Qt::Key_X, Qt::ControlModifier, "\x18", ""},
+                      EditKey{"cut with shift delete", 1, 2, Qt::Key_Delete, Qt::ShiftModifier, "", "ft"}),
+    [](const ::testing::TestParamInfo<EditKey>& i) {
+      std::string name = i.param.name;
+      for (char& c : name)
+        if (c == ' ') c = '_';
+      return name;
+    });
 
 }  // namespace

@@ -22,13 +22,16 @@ namespace {
 
 constexpr int none = 0, shift = 1, ctrl = 2, alt = 4;
 
-// A box with the decimal-number filter that records every character it judges.
+constexpr int binary_mode = 2, decimal_mode = 4;
+
+// A box with the filter of an input mode (the decimal number's unless told) that records
+// every character it judges.
 struct Box {
-  Box() {
+  explicit Box(int mode = decimal_mode) {
     box.set_limit(16);
-    box.on_char = [this](const platform::CharEvent& c) {
+    box.on_char = [this, mode](const platform::CharEvent& c) {
       seen.push_back(c);
-      return wb::filter_for_mode(4, c.character, c.key_state, box.text());
+      return wb::filter_for_mode(mode, c.character, c.key_state, box.text());
     };
     box.on_change = [this] { ++changes; };
     window.show();
@@ -102,12 +105,51 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ctrl shift V", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, "V", 22, ctrl | shift, "5"},
         KeyCase{"ctrl digit types nothing", Qt::Key_5, Qt::ControlModifier, "5", '5', ctrl, "5"},
         KeyCase{"AltGr as ctrl alt", Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "€", 0x80, ctrl | alt, "5"},
-        KeyCase{"AltGr as group switch", Qt::Key_Q, Qt::GroupSwitchModifier, "@", '@', none, "5"},
+        KeyCase{"AltGr as group switch", Qt::Key_Q, Qt::GroupSwitchModifier, "@", '@', ctrl | alt, "5"},
+        KeyCase{"ctrl with AltGr as group switch", Qt::Key_Q, Qt::ControlModifier | Qt::GroupSwitchModifier, "@", '@',
+                ctrl | alt, "5"},
+        KeyCase{"AltGr backspace", Qt::Key_Backspace, Qt::GroupSwitchModifier, "\b", 8, ctrl | alt, ""},
         KeyCase{"umlaut", Qt::Key_unknown, Qt::NoModifier, "ä", 0xE4, none, "5"},
         KeyCase{"outside the code page", Qt::Key_unknown, Qt::NoModifier, "Ω", 0x81, none, "5"},
         KeyCase{"delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", std::nullopt, none, "5"},
         KeyCase{"left arrow", Qt::Key_Left, Qt::NoModifier, "", std::nullopt, none, "5"},
         KeyCase{"function key", Qt::Key_F5, Qt::NoModifier, "", std::nullopt, none, "5"}));
+
+// AltGr is Ctrl with Alt: the binary box judges what it types by its rules, as it does with
+// Ctrl and Shift or a mouse button held; only Ctrl alone passes everything.
+TEST(ParameterBox, TheBinaryBoxTakesOnlyItsDigitsUnlessCtrlAloneIsHeld) {
+  struct Case {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers mods;
+    QString text;
+    const char* after;  // typed into "1"
+  };
+  const Case cases[] = {
+      {"digit", Qt::Key_0, Qt::NoModifier, "0", "10"},
+      {"other digit", Qt::Key_2, Qt::NoModifier, "2", "1"},
+      {"AltGr as ctrl alt", Qt::Key_2, Qt::ControlModifier | Qt::AltModifier, "²", "1"},
+      {"AltGr as ctrl alt, a printable character", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "@", "1"},
+      {"AltGr as group switch", Qt::Key_Q, Qt::GroupSwitchModifier, "@", "1"},
+      {"ctrl with AltGr as group switch", Qt::Key_Q, Qt::ControlModifier | Qt::GroupSwitchModifier, "@", "1"},
+      {"ctrl shift", Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier, "\"", "1"},
+      {"alt", Qt::Key_2, Qt::AltModifier, "2", "1"},
+      {"AltGr digit by its rules", Qt::Key_1, Qt::GroupSwitchModifier, "1", "11"},
+  };
+  for (const Case& c : cases) {
+    Box b(binary_mode);
+    b.write("1");
+    b.key(c.key, c.mods, c.text);
+    EXPECT_EQ(b.box.text(), c.after) << c.name;
+  }
+
+  // Ctrl alone: the box's own shortcuts work.
+  Box b(binary_mode);
+  b.write("1");
+  QApplication::clipboard()->setText(QStringLiteral("01"));
+  b.key(Qt::Key_V, Qt::ControlModifier, "\x16");
+  EXPECT_EQ(b.box.text(), "101");
+}
 
 TEST(ParameterBox, TypingStopsAtTheLimitUnlessASelectionIsReplaced) {
   Box b;

@@ -1,12 +1,13 @@
-// Draws every picture the library holds onto contact sheets in the build directory, each in a
-// frame of the program's picture box (408 x 135), to be looked at.
+// Draws every picture the library holds onto contact sheets, each in a frame of the program's
+// picture box (408 x 135), to be looked at. A tool, not a test: `cmake --build build --target
+// contact_sheets` writes them into build/tests/picture_library/, or run it with a folder.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include <cstring>
+#include <iostream>
 #include <map>
 #include <string>
 #include <utility>
@@ -28,12 +29,14 @@ QImage to_image(const qv_bitmap& picture) {
   return image;
 }
 
+}  // namespace
+
 // One series of sheets a subject, in table order: contact_sheet_m_1.png, contact_sheet_m_2.png, ...
-TEST(ContactSheet, ShowsEveryPictureInAPictureBox) {
-  int argc = 1;
-  char name[] = "contact_sheet";
-  char* argv[] = {name, nullptr};
+int main(int argc, char* argv[]) {
+  // No display needed: the sheets are drawn in memory.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  const std::string folder = argc > 1 ? argv[1] : ".";
 
   const dll_qv library;
   std::map<char, std::vector<std::pair<std::string, qv_bitmap>>> subjects;
@@ -41,7 +44,10 @@ TEST(ContactSheet, ShowsEveryPictureInAPictureBox) {
     qv_bitmap picture = library.setze_formel(std::string(row.id));
     if (!picture.empty()) subjects[row.id[0]].emplace_back(std::string(row.id), std::move(picture));
   }
-  ASSERT_FALSE(subjects.empty());
+  if (subjects.empty()) {
+    std::cerr << "the library holds no picture\n";
+    return 1;
+  }
 
   const int cell_width = box_width + gap, cell_height = box_height + label_height + gap;
   for (const auto& [subject, pictures] : subjects) {
@@ -67,11 +73,13 @@ TEST(ContactSheet, ShowsEveryPictureInAPictureBox) {
                                                 std::to_string(picture.height())));
       }
       painter.end();
-      const std::string file = std::string(QV_CONTACT_SHEET_DIR) + "/contact_sheet_" + subject + "_" +
-                               std::to_string(sheet) + ".png";
-      ASSERT_TRUE(image.save(QString::fromStdString(file))) << file;
+      const std::string file = folder + "/contact_sheet_" + subject + "_" + std::to_string(sheet) + ".png";
+      if (!image.save(QString::fromStdString(file))) {
+        std::cerr << "cannot write " << file << '\n';
+        return 1;
+      }
+      std::cout << file << '\n';
     }
   }
+  return 0;
 }
-
-}  // namespace
