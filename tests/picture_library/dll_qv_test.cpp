@@ -4,6 +4,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -86,6 +87,39 @@ TEST(SetzeFormel, GivesPicturesThatFitThePictureBoxAndShowSomething) {
     EXPECT_EQ(picture.grey(0, 0), 255) << "the margin is white";
   }
   EXPECT_GT(pictures, 0);
+}
+
+// Every row of the table file has its picture, those that no option of the program asks for
+// included.
+TEST(SetzeFormel, GivesAPictureForEveryRowOfTheTableFile) {
+  const auto rows = qv_test::table_file_rows();
+  ASSERT_EQ(rows.size(), 1135u);
+  for (const auto& [id, number] : rows) {
+    EXPECT_FALSE(library.setze_formel(id).empty()) << id << " (" << number << ") has no picture";
+  }
+}
+
+// A picture too large for the picture box is shrunk to fit, and it must look like every other
+// one all the same: the same darkest grey, the ink, and no faint ring around its lines, which
+// a resized raster has (its filter overshoots both ways at every edge).
+TEST(SetzeFormel, GivesEveryPictureTheInkAndEdgesOfOneAtFullSize) {
+  constexpr int ink = 51;  // 20 % grey
+  for (const auto& row : qv_detail::picture_table()) {
+    const qv_bitmap picture = library.setze_formel(std::string(row.id));
+    if (picture.empty()) continue;
+    SCOPED_TRACE(std::string(row.id));
+    int darkest = 255, dark = 0, faint = 0;
+    for (int i = 0; i < picture.width() * picture.height(); ++i) {
+      const int grey = picture.pixels()[i];
+      darkest = std::min(darkest, grey);
+      dark += grey < 128;
+      faint += grey >= 235 && grey < 255;
+    }
+    EXPECT_EQ(darkest, ink);
+    // At full size an edge has about one faint pixel for every five of ink; the ring of a
+    // resized raster about two for every one.
+    EXPECT_LE(faint, dark / 2) << faint << " faint pixels around " << dark << " of ink";
+  }
 }
 
 // Through table and store, each row reaches its own picture: the one rendered from its source.

@@ -10,6 +10,12 @@
 # Writes, in the build tree, the table rows as C++ initialisers (TABLE_ROWS) and a C++ source
 # that embeds every rendered PNG under its resource number (PICTURE_STORE); PICTURES receives
 # the rendered PNGs, which the embedding source depends on.
+#
+# qv_add_figure_layers(TARGET <name> SOURCES <dir> OUTPUT <dir>)
+#
+# Adds a target that renders every figure (<dir>/<letter>/*_bild.tex) as the library has it,
+# and its letters alone and its lines and points alone, cut alike, into OUTPUT: <id>.png,
+# <id>_letters.png and <id>_lines.png. For the test that keeps letters clear of lines.
 
 set(QV_PICTURE_RENDER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/render_pictures.sh)
 
@@ -82,6 +88,7 @@ function(qv_add_pictures)
   set(style ${arg_SOURCES}/style.tex)
   set(figure_style ${arg_SOURCES}/figure_style.tex)
   set(tools ${arg_OUTPUT}/tex/tools.sh)
+  set_property(GLOBAL PROPERTY QV_PICTURE_TOOLS ${tools})
   file(CONFIGURE OUTPUT ${tools} CONTENT [[
 latex='${QV_LATEX}'
 pdflatex='${QV_PDFLATEX}'
@@ -164,4 +171,27 @@ std::span<const std::uint8_t> embedded_picture(int number) noexcept {
   set(${arg_TABLE_ROWS} ${arg_OUTPUT}/picture_table_rows.inc PARENT_SCOPE)
   set(${arg_PICTURE_STORE} ${arg_OUTPUT}/picture_store.cpp PARENT_SCOPE)
   set(${arg_PICTURES} ${pictures} PARENT_SCOPE)
+endfunction()
+
+function(qv_add_figure_layers)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;SOURCES;OUTPUT" "")
+  set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/render_pictures.sh)
+  get_property(tools GLOBAL PROPERTY QV_PICTURE_TOOLS)
+  if(NOT tools)
+    message(FATAL_ERROR "qv_add_figure_layers: call qv_add_pictures first")
+  endif()
+  file(GLOB figures CONFIGURE_DEPENDS ${arg_SOURCES}/*/*_bild.tex)
+  set(outputs "")
+  foreach(figure IN LISTS figures)
+    get_filename_component(id ${figure} NAME_WE)
+    list(APPEND outputs ${arg_OUTPUT}/${id}.png ${arg_OUTPUT}/${id}_letters.png ${arg_OUTPUT}/${id}_lines.png)
+  endforeach()
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${QV_BASH} ${script} ${tools} layers ${arg_SOURCES}
+      ${arg_OUTPUT}/work ${arg_OUTPUT} ${figures}
+    DEPENDS ${figures} ${arg_SOURCES}/style.tex ${arg_SOURCES}/figure_style.tex ${tools}
+      ${script}
+    COMMENT "Rendering the letters and the lines of every figure apart"
+    VERBATIM)
+  add_custom_target(${arg_TARGET} DEPENDS ${outputs})
 endfunction()
