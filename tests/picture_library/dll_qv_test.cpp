@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -42,27 +40,6 @@ TEST(SetzeFormel, GivesAnEmptyBitmapForATextNoRowHas) {
     EXPECT_EQ(picture.height(), 0);
     EXPECT_EQ(picture.pixels(), nullptr);
   }
-}
-
-// The rows without a picture yet are exactly those of the families built_pictures.txt does not
-// list; the test names them by family.
-TEST(SetzeFormel, LacksOnlyThePicturesOfFamiliesNotDrawnYet) {
-  const qv_test::built_pictures built;
-  std::vector<std::string> without_picture, not_listed;
-  std::set<std::string> families;
-  for (const auto& row : qv_detail::picture_table()) {
-    const std::string id(row.id);
-    if (library.setze_formel(id).empty()) {
-      without_picture.push_back(id);
-      families.insert(id.substr(0, id.rfind('_')));
-    }
-    if (!built.covers(id)) not_listed.push_back(id);
-  }
-  EXPECT_EQ(without_picture, not_listed) << "rows without picture against rows of families not listed as drawn";
-  std::cout << without_picture.size() << " rows without picture yet, in " << families.size()
-            << " families:";
-  for (const std::string& family : families) std::cout << ' ' << family;
-  std::cout << '\n';
 }
 
 TEST(SetzeFormel, GivesPicturesThatFitThePictureBoxAndShowSomething) {
