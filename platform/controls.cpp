@@ -395,7 +395,29 @@ void CheckBox::apply_text(const std::string& shown) { static_cast<QCheckBox*>(wi
 
 // ---------------------------------------------------------------------------------------
 
-CommandButton::CommandButton(Window& window) : Control(window, new QPushButton(parent_of(window))) {
+namespace {
+
+// Enter and the keypad's Enter press a focused button as Space does: the desktop's dialog
+// keys, which the toolkit keeps for buttons inside its own dialogs.
+class PushButtonWidget : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (!e->isAutoRepeat()) click();
+      e->accept();
+      return;
+    }
+    QPushButton::keyPressEvent(e);
+  }
+};
+
+}  // namespace
+
+CommandButton::CommandButton(Window& window) : Control(window, new PushButtonWidget(parent_of(window))) {
   QObject::connect(static_cast<QPushButton*>(widget_), &QAbstractButton::clicked, widget_, [this] {
     if (on_click) on_click();
   });

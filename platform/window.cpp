@@ -1,10 +1,12 @@
 #include "platform/window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/controls.h"
 #include "platform/font.h"
 #include "platform/qt_bridge.h"
 #include "platform/resources.h"
@@ -28,6 +30,9 @@ namespace platform {
 class WindowWidget : public QWidget {
  public:
   explicit WindowWidget(Window& owner) : owner_(owner) {}
+
+  // Escape presses this button; it goes with the controls of the window's last opening.
+  QPointer<QAbstractButton> cancel_button;
 
  protected:
   void closeEvent(QCloseEvent* e) override {
@@ -137,6 +142,17 @@ void Window::centre_over_owner() {
   x = std::max(std::min(x, area.right() - size.width()), area.x);
   y = std::max(std::min(y, area.bottom() - size.height()), area.y);
   widget_->move(x, y);
+}
+
+void Window::set_cancel_button(CommandButton& button) {
+  widget_->cancel_button = static_cast<QAbstractButton*>(button.widget());
+}
+
+bool Window::press_cancel_button() {
+  QAbstractButton* button = widget_->cancel_button;
+  if (!button) return false;
+  button->click();
+  return true;
 }
 
 namespace {

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace platform {
 
+class CommandButton;
 class WindowWidget;
 
 class Window {
@@ -45,6 +46,12 @@ class Window {
   void set_close_box(bool close_box);
   // Centres the window over its owner (or on the work area), kept inside the work area.
   void centre_over_owner();
+  // The button that Escape presses wherever the window's focus is, before the focused
+  // control sees the key, as the desktop's dialogs have it; a window without one leaves
+  // Escape to its controls.
+  void set_cancel_button(CommandButton& button);
+  // Escape: presses the cancel button; false when the window has none.
+  bool press_cancel_button();
 
   void show();
   // Closes the window as the user would: on_close decides.
