@@ -84,6 +84,20 @@ TEST_F(Search, AFindClearsTheSelectionOfTheOtherLists) {
   EXPECT_NE(form->subject_list(app::informatik).selected(), -1);
 }
 
+TEST_F(Search, AFindShowsTheRefilledListsFromTheirFirstTitles) {
+  for (int s : {app::mathematik, app::physik}) {
+    platform::ListBox& list = form->subject_list(s);
+    list.select(list.count() - 1);
+    ASSERT_GT(list.top_index(), 0);
+    list.select(-1);
+  }
+  form->restart_subject_search(app::chemie);
+  find("Kinetik");
+  EXPECT_EQ(form->subject_list(app::mathematik).top_index(), 0);
+  EXPECT_EQ(form->subject_list(app::physik).top_index(), 0);
+  EXPECT_NE(form->subject_list(app::chemie).selected(), -1);
+}
+
 TEST_F(Search, ASecondStartKeepsTheCaptionFromBeforeTheFirst) {
   form->start_subject_search(app::mathematik);
   form->start_subject_search(app::physik);
