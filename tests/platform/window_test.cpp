@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QTest>
 #include <QWidget>
 
@@ -114,6 +116,36 @@ TEST(Label, AutoSizeFollowsTheText) {
   const int narrow = l.geometry().width;
   l.set_text("aaaaaaaaaa");
   EXPECT_GT(l.geometry().width, narrow);
+}
+
+// A text too wide for its label is drawn smaller on the baseline of the label's own font,
+// also while the label keeps room for a letter over its leading blanks.
+TEST(Label, DrawnSmallerKeepsItsBaseline) {
+  platform::Window w;
+  platform::Label letter(w);
+  platform::Label l(w);
+  l.set_geometry({0, 0, 120, 16});
+  l.set_font("8.Arial");
+  letter.set_font("8.Symbol.CharSet=2");
+  letter.set_auto_size(true);
+  letter.set_text("a");
+  letter.lie_over(l);
+  l.set_shrink_to_fit(true);
+  auto baseline = [&l] {
+    const QWidget* q = l.widget();
+    return q->contentsRect().top() + QFontMetrics(q->font()).ascent();
+  };
+  l.set_text("   - kurz");
+  const int own_size = QFontInfo(l.widget()->font()).pixelSize();
+  const int own_baseline = baseline();
+  const int room = l.widget()->contentsRect().left();
+  l.set_text("   - Winkel zwischen Flächennormale u. Flußdichte");
+  ASSERT_LT(QFontInfo(l.widget()->font()).pixelSize(), own_size);
+  EXPECT_EQ(baseline(), own_baseline);
+  EXPECT_GT(l.widget()->contentsRect().left(), 0);
+  l.set_text("   - kurz");
+  EXPECT_EQ(baseline(), own_baseline);
+  EXPECT_EQ(l.widget()->contentsRect().left(), room);
 }
 
 }  // namespace
