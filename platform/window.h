@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/colour.h"
 #include "platform/geometry.h"
+#include "platform/window_manager.h"
 
 class QWidget;
 
@@ -31,6 +33,9 @@ class Window {
   void set_client_size(int width, int height);
   // Outer rectangle, frame included, on the desktop.
   Rect frame_geometry() const;
+  // Places the window by its outer rectangle, title bar and borders included; the client
+  // area takes what the frame and the menu bar leave of it. The window manager is asked for
+  // the size of its frame before the window is first shown, so that it appears in its place.
   void set_frame_geometry(Rect r);
   void set_background(Colour colour);
   // The program's icon resource shown in the title bar.
@@ -74,8 +79,18 @@ class Window {
   void set_menu_widget(QWidget* menu);
 
  private:
+  // Gives the widget the place and size that the outer rectangle asked for leaves it
+  // inside a frame of the given size.
+  void place_inside_frame(const FrameExtents& frame);
+  // Once on screen: a frame the window manager did not tell of before is made up for now.
+  void settle_frame();
+
   std::string caption_;
   Window* owner_ = nullptr;
+  // The outer rectangle asked for, and the frame it was last placed with.
+  std::optional<Rect> outer_;
+  std::optional<FrameExtents> placed_with_;
+  bool frame_unsettled_ = false;
   std::unique_ptr<WindowWidget> widget_;
   QWidget* client_;
   bool open_ = false;

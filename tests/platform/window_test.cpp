@@ -55,6 +55,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, Centre,
                                            CentreCase{"kept_inside_top", {100, -300, 600, 400}, {0, 20, 1024, 748}, 300, 20}),
                          [](const ::testing::TestParamInfo<CentreCase>& i) { return std::string(i.param.name); });
 
+// A window placed by its outer rectangle: the frame gets the rectangle, the client area
+// below the menu bar what the frame and the menu leave.
+TEST(Window, IsPlacedByItsFrame) {
+  testing_support::FakeServices fakes;
+  platform::Window w;
+  w.set_client_size(200, 100);
+  auto* menu = new QWidget;
+  menu->setFixedHeight(20);
+  w.set_menu_widget(menu);
+  w.set_frame_geometry({50, 60, 400, 300});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.widget()));
+  EXPECT_EQ(w.frame_geometry(), (platform::Rect{50, 60, 400, 300}));
+  const QRect inner = w.widget()->geometry();
+  EXPECT_EQ(w.client()->size(), QSize(inner.width(), inner.height() - 20));
+}
+
 // The desktop's dialog keys: Enter and the keypad's Enter press the focused button as Space
 // does; Escape presses the window's cancel button wherever the focus is.
 struct DialogKeyCase {
