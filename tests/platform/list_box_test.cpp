@@ -73,6 +73,7 @@ TEST(ListBox, SelectingRaisesNothingAndScrollsTheRowIntoView) {
 
 TEST(ListBox, ARefilledListStartsAtItsFirstRow) {
   platform::Window w;
+  w.set_client_size(200, 60);
   platform::ListBox list(w);
   list.set_geometry({0, 0, 200, 60});
   std::vector<std::string_view> rows;
@@ -81,10 +82,12 @@ TEST(ListBox, ARefilledListStartsAtItsFirstRow) {
   for (const std::string& t : texts) rows.push_back(t);
   list.add_in_order(rows);
   w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.widget()));
   list.select(40);
   ASSERT_GT(list.top_index(), 30);
   list.clear();
   list.add_in_order(rows);
+  QCoreApplication::processEvents();
   EXPECT_EQ(list.top_index(), 0);
 }
 
