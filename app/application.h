@@ -10,6 +10,7 @@ class Form1_Quintor;
 inline constexpr int exit_closed = 0;       // the main window was closed
 inline constexpr int exit_quit = 1;         // "Beenden", or a screen too small for the window
 inline constexpr int exit_not_created = -1; // the main window could not be created
+inline constexpr int exit_no_display = 1;   // no graphical display to show the window on
 
 class ApplicationClass {
  public:

@@ -1,9 +1,5 @@
 #include "app/find_window.h"
 
-#include <QKeySequence>
-#include <QShortcut>
-#include <QWidget>
-
 #include "catalogue/catalogue.h"
 #include "encoding/utf8.h"
 
@@ -14,7 +10,6 @@ constexpr int longest_search_text = 99;
 constexpr const char* prompt_text = "Suchen nach:";
 constexpr const char* find_next_text = "Weitersuchen";
 constexpr unsigned char enter = 13;
-constexpr unsigned char escape = 27;
 
 }  // namespace
 
@@ -48,16 +43,10 @@ FindWindow::FindWindow(platform::Window& owner) {
       find_next();
       return true;
     }
-    if (c.character == escape) {
-      end();
-      return true;
-    }
     return false;
   };
   field_->on_change = [this] { update_button(); };
-  // Escape closes the window wherever its focus is.
-  auto* escape_key = new QShortcut(QKeySequence(Qt::Key_Escape), widget(), nullptr, nullptr, Qt::WindowShortcut);
-  QObject::connect(escape_key, &QShortcut::activated, widget(), [this] { end(); });
+  set_cancel_button(*cancel_button_);
   find_button_->on_click = [this] { find_next(); };
   cancel_button_->on_click = [this] { end(); };
   on_close = [this] {

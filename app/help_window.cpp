@@ -73,6 +73,7 @@ void Form3_QVhilfe::build() {
   cb_abbrechen->set_geometry(dlu(413, 288, 70, 13));
   cb_abbrechen->set_font("8.Arial");
   cb_abbrechen->on_click = [this] { close_help_window(); };
+  set_cancel_button(*cb_abbrechen);
 
   groupb_1->set_name("groupb_1");
   groupb_1->set_geometry(dlu(0, 250, 240, 48));

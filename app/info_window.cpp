@@ -63,6 +63,7 @@ void Form4_QVinfo::build() {
 
   cb_abbrechen->set_font("8.Arial");
   cb_abbrechen->on_click = [this] { close_info_window(); };
+  set_cancel_button(*cb_abbrechen);
 
   for (platform::Label* l : {label_1.get(), label_2.get(), label_3.get(), label_4.get()}) {
     l->set_font("12.MS Sans Serif.Bold");

@@ -31,6 +31,7 @@ void Form5_QVlegende::build() {
   cb_abbrechen->set_geometry(dlu(221, 225, 70, 13));
   cb_abbrechen->set_font("8.Arial");
   cb_abbrechen->on_click = [this] { close_legend_window(); };
+  set_cancel_button(*cb_abbrechen);
 
   set_caption(txt("Quintor Legende"));
   cb_abbrechen->set_text(txt("Schließen"));

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/application.h"
+#include "app/display_watch.h"
 #include "platform/font.h"
 
 namespace {
@@ -35,7 +36,9 @@ int main(int argc, char** argv) {
   // Fontconfig reads its configuration and font cache once, before the first control
   // needs a font; a thread does that while the toolkit connects to the display.
   std::thread fonts([] { FcInit(); });
+  app::watch_display_connection();
   QApplication qt(argc, argv);
+  app::display_connected();
   fonts.join();
   QApplication::setApplicationName(QStringLiteral("Quintor"));
   QApplication::setApplicationVersion(QStringLiteral("1.0"));

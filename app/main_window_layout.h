@@ -21,7 +21,9 @@ inline constexpr int fixed_size_beyond = 850;
 inline constexpr int window_width = 800;
 inline constexpr int window_height = 570;
 
-// The client area of an 800 x 570 window below its title and menu bar.
+// The client area the controls are laid out in: that of an 800 x 570 window below its
+// title and menu bar on the desktop the program was made for. Placed by its frame, the
+// window's client area is what this desktop's frame and menu bar leave of the rectangle.
 inline constexpr int client_width = 794;
 inline constexpr int client_height = 526;
 

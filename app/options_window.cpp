@@ -114,6 +114,7 @@ void Form2_QVoptionen::build() {
   checkbox_color_standard->on_click = [this] { choose_design_standard(); };
   cb_ok->on_click = [this] { accept_options(); };
   cb_abbrechen->on_click = [this] { cancel_options(); };
+  set_cancel_button(*cb_abbrechen);
 
   set_caption(txt("Quintor Optionen"));
   label_einstellen_nachkomma->set_text(txt("Setzen der Kommastellen"));

@@ -31,9 +31,13 @@ class ControlEvents : public QObject {
         if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && control_.on_double_click)
           control_.on_double_click();
         break;
-      case QEvent::KeyPress:
-        if (control_.on_key_down) control_.on_key_down(key_event_of(*static_cast<QKeyEvent*>(e)));
+      case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && control_.window_->press_cancel_button())
+          return true;
+        if (control_.on_key_down) control_.on_key_down(key_event_of(*key));
         break;
+      }
       default: break;
     }
     return false;

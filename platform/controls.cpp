@@ -56,8 +56,8 @@ class LabelWidget : public QLabel {
       const qreal wanted = letter + below.horizontalAdvance(QLatin1Char(' '));
       shift = std::max(0, static_cast<int>(std::ceil(wanted - below.horizontalAdvance(text.left(blanks)))));
     }
-    // A margin, not an indent: the label's indent would move a top-aligned text down too.
-    u->setContentsMargins(shift, 0, 0, 0);
+    u->letter_room_ = shift;
+    u->apply_margins();
   }
 
   // Draws a text too wide for the label in a smaller size of its font, down to a size that
@@ -73,6 +73,10 @@ class LabelWidget : public QLabel {
     fitting_ = true;
     setFont(f);
     fitting_ = false;
+    // The smaller text keeps the baseline of the label's own font: it stays on the line of
+    // its row and of the letter in front of it.
+    baseline_drop_ = std::max(0, QFontMetrics(own_font_).ascent() - QFontMetrics(f).ascent());
+    apply_margins();
   }
 
  protected:
@@ -103,9 +107,14 @@ class LabelWidget : public QLabel {
   }
 
  private:
+  // Margins, not an indent: the label's indent would move a top-aligned text down too.
+  void apply_margins() { setContentsMargins(letter_room_, baseline_drop_, 0, 0); }
+
   Label& owner_;
   QFont own_font_;
   bool fitting_ = false;
+  int letter_room_ = 0;    // room kept clear for the letter over the leading blanks
+  int baseline_drop_ = 0;  // how far a smaller text moves down to keep the baseline
 };
 
 // Line breaks, tabs and every other control character never reach a box.
@@ -395,7 +404,29 @@ void CheckBox::apply_text(const std::string& shown) { static_cast<QCheckBox*>(wi
 
 // ---------------------------------------------------------------------------------------
 
-CommandButton::CommandButton(Window& window) : Control(window, new QPushButton(parent_of(window))) {
+namespace {
+
+// Enter and the keypad's Enter press a focused button as Space does: the desktop's dialog
+// keys, which the toolkit keeps for buttons inside its own dialogs.
+class PushButtonWidget : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (!e->isAutoRepeat()) click();
+      e->accept();
+      return;
+    }
+    QPushButton::keyPressEvent(e);
+  }
+};
+
+}  // namespace
+
+CommandButton::CommandButton(Window& window) : Control(window, new PushButtonWidget(parent_of(window))) {
   QObject::connect(static_cast<QPushButton*>(widget_), &QAbstractButton::clicked, widget_, [this] {
     if (on_click) on_click();
   });

@@ -119,7 +119,13 @@ void ListBox::add_in_order(const std::vector<std::string_view>& rows) {
   list_of(widget_)->addItems(texts);
 }
 
-void ListBox::clear() { list_of(widget_)->clear(); }
+void ListBox::clear() {
+  QListWidget* list = list_of(widget_);
+  list->clear();
+  // An emptied list starts again at its first row: the view would otherwise keep its scroll
+  // position for the rows added next.
+  list->verticalScrollBar()->setValue(0);
+}
 
 int ListBox::count() const { return list_of(widget_)->count(); }
 

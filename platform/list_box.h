@@ -28,6 +28,7 @@ class ListBox : public Control {
   int add(std::string_view text);
   // Adds rows at the end as they come: the caller has them in the list's order already.
   void add_in_order(const std::vector<std::string_view>& rows);
+  // Empties the list; rows added afterwards are shown from the first.
   void clear();
   int count() const;
   // The text of row index; "" outside the list.

@@ -1,33 +1,33 @@
 #include "platform/window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/controls.h"
 #include "platform/font.h"
 #include "platform/qt_bridge.h"
 #include "platform/resources.h"
 #include "platform/services.h"
+#include "platform/window_manager.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <string_view>
 #include <utility>
-
-#include <xcb/xcb.h>
 
 namespace platform {
 
 class WindowWidget : public QWidget {
  public:
   explicit WindowWidget(Window& owner) : owner_(owner) {}
+
+  // Escape presses this button; it goes with the controls of the window's last opening.
+  QPointer<QAbstractButton> cancel_button;
 
  protected:
   void closeEvent(QCloseEvent* e) override {
@@ -58,6 +58,7 @@ class WindowWidget : public QWidget {
 
   void paintEvent(QPaintEvent* e) override {
     QWidget::paintEvent(e);
+    if (std::exchange(owner_.frame_unsettled_, false)) QTimer::singleShot(0, this, [this] { owner_.settle_frame(); });
     // Queued, so that it follows the painting of the whole window and its flush to the screen.
     if (owner_.after_first_paint) QTimer::singleShot(0, this, std::exchange(owner_.after_first_paint, nullptr));
   }
@@ -91,7 +92,25 @@ Rect Window::frame_geometry() const {
   return {f.x(), f.y(), f.width(), f.height()};
 }
 
-void Window::set_frame_geometry(Rect r) { widget_->move(r.x, r.y); }
+void Window::set_frame_geometry(Rect r) {
+  outer_ = r;
+  // Until the window manager tells, the frame counts as none: a window that has none (the
+  // tests' offscreen windows, a display without a manager) is placed right at once.
+  place_inside_frame(placed_with_.value_or(FrameExtents{}));
+}
+
+void Window::place_inside_frame(const FrameExtents& frame) {
+  const Rect r = *outer_;
+  const int width = std::max(1, r.width - frame.left - frame.right);
+  const int height = std::max(1, r.height - frame.top - frame.bottom);
+  // The window keeps the size it is given; the client area below the menu bar takes the rest.
+  if (QLayout* layout = widget_->layout()) layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+  client_->setMinimumSize(0, 0);
+  client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  widget_->setFixedSize(width, height);
+  widget_->setGeometry(r.x + frame.left, r.y + frame.top, width, height);
+  placed_with_ = frame;
+}
 
 void Window::set_background(Colour colour) {
   QPalette p = widget_->palette();
@@ -139,45 +158,16 @@ void Window::centre_over_owner() {
   widget_->move(x, y);
 }
 
-namespace {
-
-// The title bar a window asks the window manager for, in the Motif hints that X window
-// managers read: the toolkit leaves the window menu and, with no button asked for, every
-// button to the manager's taste.
-void ask_for_title_bar(QWidget& w) {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !x11->connection()) return;
-  enum : std::uint32_t { functions_given = 1, decorations_given = 2 };
-  enum : std::uint32_t { resize = 2, move = 4, minimize = 8, maximize = 16, close = 32 };
-  enum : std::uint32_t { border = 2, resize_handles = 4, title = 8, menu = 16, minimize_box = 32, maximize_box = 64 };
-  const Qt::WindowFlags flags = w.windowFlags();
-  const bool fixed = w.minimumSize() == w.maximumSize();
-  std::uint32_t hints[5] = {functions_given | decorations_given, move, border | title, 0, 0};
-  if (!fixed) {
-    hints[1] |= resize;
-    hints[2] |= resize_handles;
-  }
-  if (flags & Qt::WindowSystemMenuHint) hints[2] |= menu;
-  if (flags & Qt::WindowMinimizeButtonHint) {
-    hints[1] |= minimize;
-    hints[2] |= minimize_box;
-  }
-  if ((flags & Qt::WindowMaximizeButtonHint) && !fixed) {
-    hints[1] |= maximize;
-    hints[2] |= maximize_box;
-  }
-  if (flags & Qt::WindowCloseButtonHint) hints[1] |= close;
-  xcb_connection_t* c = x11->connection();
-  constexpr std::string_view name = "_MOTIF_WM_HINTS";
-  xcb_intern_atom_reply_t* atom =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
-  if (!atom) return;
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(w.winId()), atom->atom, atom->atom, 32, 5,
-                      hints);
-  std::free(atom);
+void Window::set_cancel_button(CommandButton& button) {
+  widget_->cancel_button = static_cast<QAbstractButton*>(button.widget());
 }
 
-}  // namespace
+bool Window::press_cancel_button() {
+  QAbstractButton* button = widget_->cancel_button;
+  if (!button) return false;
+  button->click();
+  return true;
+}
 
 void Window::show() {
   open_ = true;
@@ -191,7 +181,20 @@ void Window::show() {
   // Laid out first, so that a window of fixed size is known as one.
   if (QLayout* layout = widget_->layout()) layout->activate();
   ask_for_title_bar(*widget_);
+  // The frame's size depends on the title bar just asked for.
+  if (outer_ && widget_->isHidden()) {
+    if (const auto frame = request_frame_extents(*widget_)) place_inside_frame(*frame);
+    frame_unsettled_ = true;
+  }
   widget_->show();
+}
+
+void Window::settle_frame() {
+  const QWindow* handle = widget_->windowHandle();
+  if (!outer_ || !handle) return;
+  const QMargins m = handle->frameMargins();
+  const FrameExtents frame{m.left(), m.right(), m.top(), m.bottom()};
+  if (frame != placed_with_) place_inside_frame(frame);
 }
 
 void Window::close() { widget_->close(); }

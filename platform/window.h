@@ -4,16 +4,19 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/colour.h"
 #include "platform/geometry.h"
+#include "platform/window_manager.h"
 
 class QWidget;
 
 namespace platform {
 
+class CommandButton;
 class WindowWidget;
 
 class Window {
@@ -30,6 +33,9 @@ class Window {
   void set_client_size(int width, int height);
   // Outer rectangle, frame included, on the desktop.
   Rect frame_geometry() const;
+  // Places the window by its outer rectangle, title bar and borders included; the client
+  // area takes what the frame and the menu bar leave of it. The window manager is asked for
+  // the size of its frame before the window is first shown, so that it appears in its place.
   void set_frame_geometry(Rect r);
   void set_background(Colour colour);
   // The program's icon resource shown in the title bar.
@@ -45,6 +51,12 @@ class Window {
   void set_close_box(bool close_box);
   // Centres the window over its owner (or on the work area), kept inside the work area.
   void centre_over_owner();
+  // The button that Escape presses wherever the window's focus is, before the focused
+  // control sees the key, as the desktop's dialogs have it; a window without one leaves
+  // Escape to its controls.
+  void set_cancel_button(CommandButton& button);
+  // Escape: presses the cancel button; false when the window has none.
+  bool press_cancel_button();
 
   void show();
   // Closes the window as the user would: on_close decides.
@@ -67,8 +79,18 @@ class Window {
   void set_menu_widget(QWidget* menu);
 
  private:
+  // Gives the widget the place and size that the outer rectangle asked for leaves it
+  // inside a frame of the given size.
+  void place_inside_frame(const FrameExtents& frame);
+  // Once on screen: a frame the window manager did not tell of before is made up for now.
+  void settle_frame();
+
   std::string caption_;
   Window* owner_ = nullptr;
+  // The outer rectangle asked for, and the frame it was last placed with.
+  std::optional<Rect> outer_;
+  std::optional<FrameExtents> placed_with_;
+  bool frame_unsettled_ = false;
   std::unique_ptr<WindowWidget> widget_;
   QWidget* client_;
   bool open_ = false;

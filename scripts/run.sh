@@ -8,8 +8,6 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/build.sh" "$top/build"
 
 data=${XDG_DATA_HOME:-${HOME:?}/.local/share}/quintor
-mkdir -p "$data/Tutorial"
-install -m 644 "$top/build/resources/camera.wav" "$top/build/resources/quintor_alle_formeln.html" "$data/"
-install -m 644 "$top/build/resources/Tutorial/tutorial_start.html" "$data/Tutorial/"
+"$top/scripts/fill_data_folder.sh" "$top/build/resources" "$data"
 cd "$data"
 exec "$top/build/app/quintor" "$@"

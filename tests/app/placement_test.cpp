@@ -54,9 +54,16 @@ TEST_F(Start, APlaceOnTheWorkAreaIsTaken) {
   fakes.desktop.area = {100, 0, 924, 768};
   app::Form1_Quintor form;
   ASSERT_EQ(form.create(), app::Form1_Quintor::Created::shown);
-  EXPECT_EQ(form.frame_geometry().x, 162);
-  EXPECT_EQ(form.frame_geometry().y, 99);
+  EXPECT_EQ(form.frame_geometry(), (Rect{162, 99, 800, 570}));
   EXPECT_EQ(form.caption(), std::string(txt("Quintor 1.0 ")));
+}
+
+// Up to a right edge of 850 the window takes the whole work area, frame and all.
+TEST_F(Start, ANarrowScreenIsFilled) {
+  fakes.desktop.area = {0, 0, 800, 600};
+  app::Form1_Quintor form;
+  ASSERT_EQ(form.create(), app::Form1_Quintor::Created::shown);
+  EXPECT_EQ(form.frame_geometry(), (Rect{0, 0, 800, 600}));
 }
 
 TEST_F(Start, ATooSmallScreenIsReportedWithTheTemplatesCaption) {

@@ -1,6 +1,8 @@
 // The search in a subject list: caption, hits in list order, the wrap with its message, a
 // text found nowhere, a second start and the end of the search.
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/find_window.h"
@@ -82,6 +84,22 @@ TEST_F(Search, AFindClearsTheSelectionOfTheOtherLists) {
   find("Binär");
   EXPECT_EQ(form->subject_list(app::physik).selected(), -1);
   EXPECT_NE(form->subject_list(app::informatik).selected(), -1);
+}
+
+TEST_F(Search, AFindShowsTheRefilledListsFromTheirFirstTitles) {
+  // The user scrolls the lists of page 0 down, then searches the first of them.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form->widget()));
+  for (int s : {app::mathematik, app::physik, app::chemie}) {
+    QScrollBar* bar = static_cast<QAbstractScrollArea*>(form->subject_list(s).widget())->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_GT(form->subject_list(s).top_index(), 0);
+  }
+  form->restart_subject_search(app::mathematik);
+  find("Zylinder");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->subject_list(app::physik).top_index(), 0);
+  EXPECT_EQ(form->subject_list(app::chemie).top_index(), 0);
+  EXPECT_NE(form->subject_list(app::mathematik).selected(), -1);
 }
 
 TEST_F(Search, ASecondStartKeepsTheCaptionFromBeforeTheFirst) {

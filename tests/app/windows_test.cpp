@@ -91,6 +91,61 @@ TEST_F(Windows, TheirButtonsCloseThem) {
   EXPECT_EQ(open(), (std::array<bool, 4>{}));
 }
 
+// Escape closes each window as its own close or cancel button does; Enter and the keypad's
+// Enter press the focused button.
+struct KeyCase {
+  const char* name;
+  void (app::Form1_Quintor::*command)();
+  app::SecondaryWindow* (*window)(app::Form1_Quintor&);
+  platform::CommandButton* (*focus)(app::Form1_Quintor&);  // null: the focus the window gives itself
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  bool settings_written;
+};
+
+class DialogKeys : public Windows, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DialogKeys, CloseTheWindowAsItsButtonDoes) {
+  (form.get()->*GetParam().command)();
+  app::SecondaryWindow& w = *GetParam().window(*form);
+  ASSERT_TRUE(w.is_open());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.widget()));
+  if (GetParam().focus) GetParam().focus(*form)->set_focus();
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  ASSERT_EQ(focused->window(), w.widget());
+  QTest::keyClick(focused, GetParam().key, GetParam().modifiers);
+  EXPECT_FALSE(w.is_open());
+  EXPECT_EQ(app_test::file_exists(std::string(txt("qv.ini"))), GetParam().settings_written);
+}
+
+app::SecondaryWindow* options_window(app::Form1_Quintor& f) { return f.options_form.get(); }
+app::SecondaryWindow* help_window(app::Form1_Quintor& f) { return f.help_form.get(); }
+app::SecondaryWindow* info_window(app::Form1_Quintor& f) { return f.info_form.get(); }
+app::SecondaryWindow* legend_window(app::Form1_Quintor& f) { return f.legend_form.get(); }
+platform::CommandButton* options_ok(app::Form1_Quintor& f) { return f.options_form->cb_ok.get(); }
+platform::CommandButton* options_cancel(app::Form1_Quintor& f) { return f.options_form->cb_abbrechen.get(); }
+platform::CommandButton* help_close(app::Form1_Quintor& f) { return f.help_form->cb_abbrechen.get(); }
+platform::CommandButton* info_close(app::Form1_Quintor& f) { return f.info_form->cb_abbrechen.get(); }
+platform::CommandButton* legend_close(app::Form1_Quintor& f) { return f.legend_form->cb_abbrechen.get(); }
+
+using F = app::Form1_Quintor;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogKeys,
+    ::testing::Values(KeyCase{"escape_options", &F::menu_options, options_window, nullptr, Qt::Key_Escape, {}, false},
+                      KeyCase{"escape_options_on_ok", &F::menu_options, options_window, options_ok, Qt::Key_Escape, {}, false},
+                      KeyCase{"escape_help", &F::menu_help, help_window, nullptr, Qt::Key_Escape, {}, false},
+                      KeyCase{"escape_info", &F::menu_info, info_window, nullptr, Qt::Key_Escape, {}, false},
+                      KeyCase{"escape_legend", &F::menu_legend, legend_window, nullptr, Qt::Key_Escape, {}, false},
+                      KeyCase{"enter_options_ok", &F::menu_options, options_window, options_ok, Qt::Key_Return, {}, true},
+                      KeyCase{"keypad_enter_options_ok", &F::menu_options, options_window, options_ok, Qt::Key_Enter,
+                              Qt::KeypadModifier, true},
+                      KeyCase{"enter_options_cancel", &F::menu_options, options_window, options_cancel, Qt::Key_Return, {}, false},
+                      KeyCase{"enter_help", &F::menu_help, help_window, help_close, Qt::Key_Return, {}, false},
+                      KeyCase{"keypad_enter_info", &F::menu_info, info_window, info_close, Qt::Key_Enter, Qt::KeypadModifier, false},
+                      KeyCase{"enter_legend", &F::menu_legend, legend_window, legend_close, Qt::Key_Return, {}, false}),
+    [](const ::testing::TestParamInfo<KeyCase>& i) { return std::string(i.param.name); });
+
 // --- options ---
 
 TEST_F(Windows, OptionsShowTheDefaultsWithoutASettingsFile) {

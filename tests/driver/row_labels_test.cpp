@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -52,6 +53,33 @@ TEST(RowLabels, FitTheirRowsInEveryOptionOfEveryTitle) {
       }
     }
     EXPECT_GT(checked, 400);
+  }
+  QDir::setCurrent(previous);
+}
+
+// A label's baseline in its window.
+int baseline(const platform::Label& label) {
+  const auto* w = static_cast<const QLabel*>(label.widget());
+  return w->y() + w->contentsRect().top() + QFontMetrics(w->font()).ascent();
+}
+
+// An over-long row label drawn in a smaller font stays on the line of the Greek letter in
+// front of it.
+TEST(RowLabels, DrawnSmallerKeepTheBaselineOfTheirLetter) {
+  QTemporaryDir directory;
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(directory.path());
+  {
+    testing_support::FakeServices services;
+    driver::MainWindowTarget window(services.messages);
+    app::Form1_Quintor& form = window.form();
+    ASSERT_TRUE(window.choose(wb::physik, std::string(txt("Elektrizitätslehre - magnet. Feld - magnetische Fluß"))));
+    const platform::Label& label = *form.label_parameter[2];
+    const platform::Label& letter = *form.label_symbol[2];
+    ASSERT_EQ(label.text(), "   - Winkel zwischen Flächennormale u. Flußdichte ( ° Grad )");
+    ASSERT_TRUE(letter.shown());
+    ASSERT_LT(QFontInfo(label.widget()->font()).pixelSize(), QFontInfo(letter.widget()->font()).pixelSize()) << "the label is not drawn smaller";
+    EXPECT_EQ(baseline(label), baseline(letter));
   }
   QDir::setCurrent(previous);
 }

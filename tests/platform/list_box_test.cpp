@@ -71,6 +71,26 @@ TEST(ListBox, SelectingRaisesNothingAndScrollsTheRowIntoView) {
   EXPECT_EQ(list.selected_text(), "");
 }
 
+TEST(ListBox, ARefilledListStartsAtItsFirstRow) {
+  platform::Window w;
+  w.set_client_size(200, 60);
+  platform::ListBox list(w);
+  list.set_geometry({0, 0, 200, 60});
+  std::vector<std::string_view> rows;
+  std::vector<std::string> texts;
+  for (int i = 0; i < 50; ++i) texts.push_back("row " + std::to_string(i));
+  for (const std::string& t : texts) rows.push_back(t);
+  list.add_in_order(rows);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.widget()));
+  list.select(40);
+  ASSERT_GT(list.top_index(), 30);
+  list.clear();
+  list.add_in_order(rows);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(list.top_index(), 0);
+}
+
 TEST(ListBox, APressIsReportedBeforeTheRowIsSelectedAndADoubleClickAfter) {
   platform::Window w;
   w.set_client_size(300, 200);

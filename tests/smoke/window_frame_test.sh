@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# window_frame_test.sh PROGRAM SCREENSHOT_DIR
+# The main window's frame, title bar and borders included, on screens of several sizes with
+# a window manager: 800 x 570 centred on a screen wider than 850, else the whole screen; the
+# title bar always on the screen, where the window first appears and later.
+set -euo pipefail
+program=$1
+shots=$2
+
+for tool in xvfb-run openbox xdotool import xprop xwininfo; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/setup.sh" >&2; exit 1; }
+done
+mkdir -p "$shots"
+work=$(mktemp -d)
+trap '[ -n "${KEEP_SMOKE_DIR:-}" ] || rm -rf "$work"' EXIT
+
+cat > "$work/session.sh" <<'SESSION'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1 work=$2 shots=$3 screen=$4 expected=$5
+openbox >/dev/null 2>&1 &
+wm=$!
+cd "$work"
+pid=
+trap 'kill $pid $wm 2>/dev/null' EXIT
+fail() { echo "FAIL at $screen: $*" >&2; exit 1; }
+# Openbox first names itself on the screen, then settles down to its work.
+timeout 10 sh -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.05; done' ||
+  fail "openbox did not start"
+sleep 0.5
+
+# The frame as left, top, width and height: the client area's place and size and the
+# frame's widths around it, as the window manager gives them.
+frame() {
+  local id=$1 x y w h
+  x=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $NF}')
+  y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $NF}')
+  w=$(xwininfo -id "$id" | awk '/^ *Width:/ {print $NF}')
+  h=$(xwininfo -id "$id" | awk '/^ *Height:/ {print $NF}')
+  read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+QT_QPA_PLATFORM=xcb "$program" >"$work/run_$screen.log" 2>&1 &
+pid=$!
+id=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quintor 1\.0 $' | head -1) || fail "no main window"
+first=$(frame "$id")
+sleep 0.8
+import -window root "$shots/start_$screen.png"
+settled=$(frame "$id")
+[ "$first" = "$expected" ] || fail "the window appeared with the frame $first instead of $expected"
+[ "$settled" = "$expected" ] || fail "the frame is $settled instead of $expected"
+echo "frame at $screen: $settled"
+SESSION
+chmod +x "$work/session.sh"
+
+# screen | frame: left top width height
+while IFS='|' read -r screen expected; do
+  xvfb-run -a -s "-screen 0 ${screen}x24" "$work/session.sh" "$program" "$work" "$shots" "$screen" "$expected"
+done <<'CASES'
+790x600|0 0 790 600
+800x600|0 0 800 600
+1024x600|112 15 800 570
+1024x768|112 99 800 570
+CASES
+echo "window frame passed"
