@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/ini_store.h"
+#include "encoding/utf8.h"
 #include "platform/controls.h"
 #include "workbench/number_text.h"
 #include "workbench/workbench.h"
@@ -19,18 +20,12 @@ constexpr std::array<std::string_view, wb::row_count> key_parameter = {
     "Parameter1=", "Parameter2=", "Parameter3=", "Parameter4=", "Parameter5=", "Parameter6=", "Parameter7="};
 
 // A box never held more than a few dozen characters; a damaged file may hold anything.
-constexpr std::size_t longest_restored_text = 100;
+constexpr int longest_restored_text = 100;
 
 std::string line(std::string_view key, std::string_view value) { return std::string(key) + std::string(value); }
 std::string line(std::string_view key, int value) { return std::string(key) + std::to_string(value); }
 
-// Cuts a UTF-8 text to at most n bytes without splitting a character.
-std::string cut(std::string text, std::size_t n) {
-  if (text.size() <= n) return text;
-  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  text.resize(n);
-  return text;
-}
+std::string cut(std::string_view text, int characters) { return std::string(encoding::first_characters(text, characters)); }
 
 }  // namespace
 

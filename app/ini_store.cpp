@@ -4,6 +4,7 @@
 
 #include "app/file_lock.h"
 #include "app/text_file.h"
+#include "encoding/cp1252.h"
 #include "encoding/utf8.h"
 
 namespace app {
@@ -20,7 +21,7 @@ std::string_view prefix_to_equals(std::string_view line) {
 }
 
 std::string IniDocument::clean_line(std::string_view line) {
-  std::string out(line);
+  std::string out = encoding::is_valid_utf8(line) ? std::string(line) : encoding::cp1252_to_utf8(line);
   encoding::strip_control_characters(out);
   return out;
 }

@@ -47,7 +47,8 @@ class IniDocument {
   static std::vector<std::string> lines_of(std::string_view text);
   // What write() does to the key lines of a section that exists, on those lines alone.
   static void write_key_line(std::vector<std::string>& key_lines, std::string_view line);
-  // A line as the store writes it: without line breaks or other control characters.
+  // A line as the store writes it: UTF-8 (a line that is not is taken as Windows-1252, as a
+  // read takes it), without line breaks or other control characters.
   static std::string clean_line(std::string_view line);
 
  private:

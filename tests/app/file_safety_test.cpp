@@ -250,6 +250,8 @@ TEST_F(Safety, ThePasteLimitNeverSplitsACharacter) {
 TEST(IniLines, AreWrittenWithoutControlCharacters) {
   EXPECT_EQ(app::IniDocument::clean_line("Parameter1=1\t2\x1B\r\n3\x7F\xC2\x85"), "Parameter1=123");
   EXPECT_EQ(app::IniDocument::clean_line("Name=Gr\xC3\xB6\xC3\x9F" "e"), "Name=Gr\xC3\xB6\xC3\x9F" "e");
+  // A line that is not UTF-8 is written as a read takes it: as Windows-1252.
+  EXPECT_EQ(app::IniDocument::clean_line("Parameter1=22,5\xC2"), "Parameter1=22,5\xC3\x82");
 }
 
 // --- a history too big to keep -----------------------------------------------------------------
