@@ -100,6 +100,13 @@ void History::restore(const IniDocument& d) {
   bench_.subject_group = wb::read_int(d.read(section, key_gruppe));
   bench_.sought_quantity = wb::read_int(d.read(section, key_obutton));
   clear_option_buttons();
+  // An entry that no formula answers to (a title or subject the table lacks, an option the
+  // formula lacks) shows nothing of the formula shown before; the flags stay raised for the
+  // next step.
+  if (!bench_.shows_formula(bench_.subject_group, bench_.formula_title, bench_.sought_quantity)) {
+    bench_.show_empty_mask();
+    return;
+  }
   if (bench_.sought_quantity >= 1 && bench_.sought_quantity <= wb::option_count)
     mask_.option(bench_.sought_quantity).set_checked(true);
   bench_.switch_gruppe();

@@ -25,6 +25,7 @@ using app_test::write_file;
 
 const std::string percent(txt("Kaufmännisches Rechnen - Prozentrechnung"));
 const std::string rule_of_three(txt("Kaufmännisches Rechnen - Dreisatz"));
+const std::string weight(txt("Mechanik - Kraft - Gewichtskraft"));
 const std::string log_file(txt("qv_log.log"));
 const std::string ini_file(txt("qv.ini"));
 
@@ -268,5 +269,88 @@ TEST_F(Safety, AHundredThousandSectionsShrinkToTwentyAtTheFirstChoice) {
   EXPECT_TRUE(app::ini_section_exists(log_file, "[19]"));
   EXPECT_FALSE(app::ini_section_exists(log_file, "[21]"));
 }
+
+// --- a damaged entry ---------------------------------------------------------------------------
+
+struct DamagedEntry {
+  const char* name;
+  std::string keys;  // the keys of entry [2]
+};
+
+const DamagedEntry damaged_entries[] = {
+    {"unknown_title", "OButton=1\nName=Keine solche Formel\nGruppe=1"},
+    {"empty_title", "OButton=1\nName=\nGruppe=1"},
+    {"group_outside", "OButton=1\nName=" + percent + "\nGruppe=7"},
+    {"group_missing", "OButton=1\nName=" + percent},
+    {"title_of_another_subject", "OButton=1\nName=" + weight + "\nGruppe=1"},
+    {"option_the_formula_lacks", "OButton=5\nName=" + percent + "\nGruppe=1"},
+    {"option_outside", "OButton=9\nName=" + percent + "\nGruppe=1"},
+    {"no_option", "OButton=0\nName=" + percent + "\nGruppe=1"},
+};
+
+void PrintTo(const DamagedEntry& e, std::ostream* os) { *os << e.name; }
+
+class DamagedEntryStep : public Safety, public ::testing::WithParamInterface<DamagedEntry> {
+ protected:
+  // Nothing chosen, no picture, no row, no option: only the history buttons.
+  void expect_empty_mask() {
+    const std::string at = GetParam().name;
+    EXPECT_FALSE(form->pictb_1->shown()) << at;
+    EXPECT_EQ(form->workbench().picture_id, "") << at;
+    for (int k = 0; k < wb::row_count; ++k) {
+      EXPECT_FALSE(form->textb_parameter[static_cast<std::size_t>(k)]->shown()) << at << " row " << k + 1;
+      EXPECT_FALSE(form->label_parameter[static_cast<std::size_t>(k)]->shown()) << at << " row " << k + 1;
+      EXPECT_FALSE(form->label_symbol[static_cast<std::size_t>(k)]->shown()) << at << " row " << k + 1;
+      EXPECT_FALSE(form->pictb_parameter[static_cast<std::size_t>(k)]->shown()) << at << " row " << k + 1;
+    }
+    EXPECT_FALSE(form->textb_ergebnis->shown()) << at;
+    EXPECT_FALSE(form->label_ergebnis_2->shown()) << at;
+    EXPECT_FALSE(form->label_formel_umstellen->shown()) << at;
+    for (const auto& option : form->optb_fumstellen) {
+      EXPECT_FALSE(option->shown()) << at;
+      EXPECT_FALSE(option->checked()) << at;
+    }
+    EXPECT_EQ(form->label_formelname->text(), "") << at;
+    EXPECT_TRUE(form->cb_zurueck->shown()) << at;
+    EXPECT_TRUE(form->cb_vor->shown()) << at;
+  }
+};
+
+// Stepping onto a damaged entry shows the empty mask, not the formula shown before with the
+// damaged entry's inputs; the steps on either side work as ever.
+TEST_P(DamagedEntryStep, ShowsTheEmptyMask) {
+  write_file(log_file, "[1]\nParameter2=5\nParameter1=200\nOButton=1\nName=" + percent + "\nGruppe=1\n\n[2]\n" +
+                           GetParam().keys + "\n");
+  choose(app::physik, weight);
+  form->history_back();
+  expect_empty_mask();
+  EXPECT_TRUE(form->cb_zurueck->enabled());
+  EXPECT_TRUE(form->cb_vor->enabled());
+
+  form->history_back();
+  EXPECT_EQ(form->workbench().formula_title, percent);
+  EXPECT_EQ(form->label_formelname->text(), percent);
+  EXPECT_TRUE(form->pictb_1->shown());
+  EXPECT_EQ(form->workbench().picture_id, "m_3_1");
+  EXPECT_TRUE(form->optb_fumstellen[0]->checked());
+  EXPECT_TRUE(box(1).shown());
+  EXPECT_EQ(box(1).text(), "200");
+  EXPECT_EQ(box(2).text(), "5");
+  EXPECT_EQ(form->textb_ergebnis->text(), "10,00");
+  EXPECT_FALSE(form->cb_zurueck->enabled());
+
+  form->history_forward();
+  expect_empty_mask();
+  form->history_forward();
+  EXPECT_EQ(form->workbench().formula_title, weight);
+  EXPECT_TRUE(form->pictb_1->shown());
+  EXPECT_TRUE(box(1).shown());
+  EXPECT_TRUE(box(2).read_only());
+  EXPECT_FALSE(box(2).text().empty());
+  EXPECT_FALSE(form->cb_vor->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedEntryStep, ::testing::ValuesIn(damaged_entries),
+                         [](const ::testing::TestParamInfo<DamagedEntry>& i) { return std::string(i.param.name); });
 
 }  // namespace
