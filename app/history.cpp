@@ -59,8 +59,7 @@ void History::empty_mask() {
 }
 
 void History::back() {
-  // The step reads the file once, with the inputs of the newest entry in it.
-  file_.flush();
+  // The step reads the file once, as it will be with the inputs of the newest entry in it.
   const IniDocument d = file_.read();
   const int n = history_count(d);
   empty_mask();
@@ -76,7 +75,6 @@ void History::back() {
 }
 
 void History::forward() {
-  file_.flush();
   const IniDocument d = file_.read();
   empty_mask();
   bench_.input_mode = wb::mode_decimal;

@@ -50,7 +50,14 @@ IniDocument IniDocument::load(const std::string& file) {
   d.file_ = file;
   const TextFile f = read_text_file(file);
   d.replaceable_ = f.replaceable();
+  d.too_large_ = f.state == TextFile::State::too_large;
   d.lines_ = lines_of(f.text);
+  return d;
+}
+
+IniDocument IniDocument::fresh(const std::string& file) {
+  IniDocument d;
+  d.file_ = file;
   return d;
 }
 
@@ -283,7 +290,11 @@ void IniDocument::set_key_lines(std::string_view section, const std::vector<std:
   scanned_ = false;
 }
 
-bool IniDocument::save() const { return replaceable_ && write_text_file(file_, text()); }
+bool IniDocument::save() const {
+  if (!replaceable_) return false;
+  const std::string t = text();
+  return static_cast<std::int64_t>(t.size()) <= largest_text_file && write_text_file(file_, t);
+}
 
 std::string ini_read(const std::string& file, std::string_view section, std::string_view key) {
   return IniDocument::load(file).read(section, key);
