@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <new>
 
+#include "app/end_signals.h"
 #include "app/main_window.h"
 
 namespace app {
@@ -47,6 +48,8 @@ void ApplicationClass::run_application() {
 void ApplicationClass::end_application() { destroy_main_form(); }
 
 int ApplicationClass::run() {
+  // A desktop ending the program by a signal ends it as closing the window does.
+  const EndSignals end_signals;
   exit_code_ = 0;
   abort_ = false;
   start_application();

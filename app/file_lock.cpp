@@ -2,67 +2,104 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <chrono>
+#include <mutex>
 #include <thread>
 
 namespace app {
 
 namespace {
 
-// An instance holds the lock for one read and one write of a small file; one that holds it
-// longer has stopped, and the program does not hang on it.
-constexpr auto longest_wait = std::chrono::seconds(3);
-constexpr auto retry_after = std::chrono::milliseconds(2);
+constexpr auto retry_after = std::chrono::milliseconds(1);
+// A lock file replaced again and again under us is no lock to rely on.
+constexpr int most_reopenings = 10;
+
+std::mutex patience_mutex;
+LockPatience patience;
 
 }  // namespace
 
-FileLock::FileLock(const std::string& file) {
-  fd_ = ::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd_ < 0) {
-    held_ = true;
-    return;
-  }
-  const auto give_up = std::chrono::steady_clock::now() + longest_wait;
-  while (true) {
-    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-      held_ = true;
-      return;
-    }
-    if (errno == EINTR) continue;
-    // A file system without locks: the lock cannot protect, and must not stop the save.
-    if (errno != EWOULDBLOCK) {
-      held_ = true;
-      return;
-    }
-    if (std::chrono::steady_clock::now() >= give_up) return;
-    std::this_thread::sleep_for(retry_after);
-  }
+LockPatience lock_patience() {
+  const std::lock_guard<std::mutex> lock(patience_mutex);
+  return patience;
 }
 
-FileLock::~FileLock() {
+LockPatience set_lock_patience(LockPatience p) {
+  const std::lock_guard<std::mutex> lock(patience_mutex);
+  const LockPatience before = patience;
+  patience = p;
+  return before;
+}
+
+FileLock::FileLock(const std::string& file, std::chrono::milliseconds wait) : path_(file + ".lock") {
+  const auto give_up = std::chrono::steady_clock::now() + wait;
+  while (retry() == State::busy && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(retry_after);
+}
+
+FileLock::~FileLock() { release(); }
+
+void FileLock::release() {
   if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  fd_ = -1;
 }
 
-long long FileLock::number() const {
-  if (fd_ < 0) return 0;
-  char text[24] = {};
-  const ssize_t n = ::pread(fd_, text, sizeof text - 1, 0);
-  long long value = 0;
-  for (ssize_t i = 0; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
-    if (value > 100'000'000'000'000LL) return 0;
-    value = value * 10 + (text[i] - '0');
+FileLock::State FileLock::retry() {
+  if (state_ != State::busy) return state_;
+  for (int opening = 0; opening < most_reopenings; ++opening) {
+    if (try_take()) return state_;
   }
-  return value;
+  state_ = State::unavailable;
+  return state_;
 }
 
-void FileLock::set_number(long long n) {
-  if (fd_ < 0) return;
-  const std::string text = std::to_string(n) + "\n";
-  if (::pwrite(fd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()))
-    (void)::ftruncate(fd_, static_cast<off_t>(text.size()));
+// One attempt; false when the lock file changed under us and the attempt is to be repeated.
+bool FileLock::try_take() {
+  // Only a plain file is opened: not a link (whose target may be anyone's file), not a pipe
+  // or a device, whose opening alone may block or act.
+  struct stat named {};
+  if (::lstat(path_.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
+    state_ = State::unavailable;
+    return true;
+  }
+  if (fd_ < 0) {
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+      state_ = State::unavailable;
+      return true;
+    }
+    struct stat opened {};
+    if (::fstat(fd_, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+      release();
+      state_ = State::unavailable;
+      return true;
+    }
+  }
+  while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno == EWOULDBLOCK) {
+      state_ = State::busy;
+      return true;
+    }
+    // A file system without locks: the lock cannot protect, and must not stop the save.
+    release();
+    state_ = State::unavailable;
+    return true;
+  }
+  // The lock is only worth having on the file the name still leads to: one deleted or
+  // replaced meanwhile is left for the file there now.
+  struct stat locked {};
+  struct stat now {};
+  if (::fstat(fd_, &locked) == 0 && ::lstat(path_.c_str(), &now) == 0 && now.st_dev == locked.st_dev &&
+      now.st_ino == locked.st_ino) {
+    state_ = State::taken;
+    return true;
+  }
+  release();
+  return false;
 }
 
 }  // namespace app

@@ -1,31 +1,54 @@
 #pragma once
 // The lock of one of the program's files for a read-modify-write, shared by every instance
-// of the program through the file "<name>.lock" beside it. The lock file also keeps one
-// number for the file's users (the history counts the entries it has dropped in it).
+// of the program through the empty file "<name>.lock" beside it. The lock file is only ever
+// locked: it holds no data, a link by its name is not followed, and a name that is not a
+// plain file gives no lock (the save's atomic rename then protects the file alone).
 
+#include <chrono>
 #include <string>
 
 namespace app {
 
+// How long a caller waits for another instance's lock: the input thread only briefly, so
+// that the window never freezes; the end of the program a little longer, so that it ends
+// even when another instance never lets go. The background writer waits until the lock is
+// free. Tests shorten the waits.
+struct LockPatience {
+  std::chrono::milliseconds input{5};
+  std::chrono::milliseconds at_end{2000};
+};
+LockPatience lock_patience();
+// Puts other waits in place; gives the ones before.
+LockPatience set_lock_patience(LockPatience patience);
+
 class FileLock {
  public:
-  // Waits a little for another instance to finish; held() tells whether the lock was taken.
-  explicit FileLock(const std::string& file);
+  enum class State {
+    taken,        // ours until the object ends
+    busy,         // another instance holds it
+    unavailable,  // no lock can be had here (the name is a folder, a link, not ours to open)
+  };
+
+  // Tries to take the lock, waiting at most `wait` for another instance to let go.
+  explicit FileLock(const std::string& file, std::chrono::milliseconds wait = lock_patience().input);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
-  // False when another instance kept the lock too long. A lock file that cannot be created
-  // (a folder we may not write) counts as held: nothing can be written there anyway.
-  bool held() const { return held_; }
-
-  // The number kept in the lock file, 0 when it holds none.
-  long long number() const;
-  void set_number(long long n);
+  State state() const { return state_; }
+  // Whether the caller may go on with its read-modify-write: the lock is ours, or there is
+  // none to be had.
+  bool held() const { return state_ != State::busy; }
+  // One more try, without waiting, while busy.
+  State retry();
 
  private:
+  bool try_take();
+  void release();
+
+  std::string path_;
   int fd_ = -1;
-  bool held_ = false;
+  State state_ = State::busy;
 };
 
 }  // namespace app

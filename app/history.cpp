@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/ini_store.h"
+#include "encoding/utf8.h"
 #include "platform/controls.h"
 #include "workbench/number_text.h"
 #include "workbench/workbench.h"
@@ -19,18 +20,12 @@ constexpr std::array<std::string_view, wb::row_count> key_parameter = {
     "Parameter1=", "Parameter2=", "Parameter3=", "Parameter4=", "Parameter5=", "Parameter6=", "Parameter7="};
 
 // A box never held more than a few dozen characters; a damaged file may hold anything.
-constexpr std::size_t longest_restored_text = 100;
+constexpr int longest_restored_text = 100;
 
 std::string line(std::string_view key, std::string_view value) { return std::string(key) + std::string(value); }
 std::string line(std::string_view key, int value) { return std::string(key) + std::to_string(value); }
 
-// Cuts a UTF-8 text to at most n bytes without splitting a character.
-std::string cut(std::string text, std::size_t n) {
-  if (text.size() <= n) return text;
-  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  text.resize(n);
-  return text;
-}
+std::string cut(std::string_view text, int characters) { return std::string(encoding::first_characters(text, characters)); }
 
 }  // namespace
 
@@ -41,7 +36,8 @@ int History::count() { return history_count(file_.read()); }
 
 void History::append(int subject_group, const std::string& title, int option) {
   bench_.history_at_end = true;
-  // The count, the trim at 20 and the new entry come from one read under the file's lock.
+  // The count, the trim at 20 and the new entry come from one read under the file's lock,
+  // or from the file as it will be while another instance holds the lock.
   const HistoryFile::Appended appended = file_.append(subject_group, title, option);
   history_index_ = appended.count;
   mask_.cb_zurueck->set_enabled(history_index_ > 0);
@@ -64,8 +60,7 @@ void History::empty_mask() {
 }
 
 void History::back() {
-  // The step reads the file once, with the inputs of the newest entry in it.
-  file_.flush();
+  // The step reads the file once, as it will be with the inputs of the newest entry in it.
   const IniDocument d = file_.read();
   const int n = history_count(d);
   empty_mask();
@@ -81,7 +76,6 @@ void History::back() {
 }
 
 void History::forward() {
-  file_.flush();
   const IniDocument d = file_.read();
   empty_mask();
   bench_.input_mode = wb::mode_decimal;
@@ -105,6 +99,13 @@ void History::restore(const IniDocument& d) {
   bench_.subject_group = wb::read_int(d.read(section, key_gruppe));
   bench_.sought_quantity = wb::read_int(d.read(section, key_obutton));
   clear_option_buttons();
+  // An entry that no formula answers to (a title or subject the table lacks, an option the
+  // formula lacks) shows nothing of the formula shown before; the flags stay raised for the
+  // next step.
+  if (!bench_.shows_formula(bench_.subject_group, bench_.formula_title, bench_.sought_quantity)) {
+    bench_.show_empty_mask();
+    return;
+  }
   if (bench_.sought_quantity >= 1 && bench_.sought_quantity <= wb::option_count)
     mask_.option(bench_.sought_quantity).set_checked(true);
   bench_.switch_gruppe();

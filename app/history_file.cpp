@@ -1,16 +1,30 @@
 #include "app/history_file.h"
 
 #include <QTimer>
-#include <climits>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 #include "app/file_lock.h"
+#include "app/text_file.h"
 
 namespace app {
 
 namespace {
 
-// How long typed inputs may wait in memory before they are written.
-constexpr int write_delay_ms = 1000;
+std::atomic<long long> write_delay_ms{1000};
+
+// While another instance holds the lock, the writer looks again after a while, the longer
+// the longer it has waited.
+constexpr auto first_look = std::chrono::milliseconds(1);
+constexpr auto longest_look = std::chrono::milliseconds(32);
+
+constexpr std::string_view key_gruppe = "Gruppe=";
+constexpr std::string_view key_name = "Name=";
+constexpr std::string_view key_obutton = "OButton=";
 
 // Keeps the newest 19 entries as "[1]" to "[19]"; gives the number of entries dropped.
 int trim(IniDocument& d, int count) {
@@ -18,6 +32,41 @@ int trim(IniDocument& d, int count) {
   if (first_kept < 2 || !d.drop_until(history_section(first_kept))) return 0;
   for (int i = 1; i < history_length; ++i) d.replace_line(history_section(first_kept + i - 1), history_section(i));
   return first_kept - 1;
+}
+
+// What an entry is known by among the others: its title and subject, which no instance
+// changes once the entry is written.
+std::string identity(const IniDocument& d, int n) {
+  const std::string section = history_section(n);
+  return d.read(section, key_name) + '\n' + d.read(section, key_gruppe);
+}
+
+// The entries 1 to n - 1, each as identity() knows it.
+std::vector<std::string> identities_before(const IniDocument& d, int n) {
+  std::vector<std::string> ids;
+  for (int i = 1; i < n; ++i) ids.push_back(identity(d, i));
+  return ids;
+}
+
+// A history that has grown too big to read moves aside to "<name>.bak", replacing an older
+// one, and a fresh history begins.
+bool move_aside(const std::string& file) {
+  return std::rename(file.c_str(), (file + ".bak").c_str()) == 0 || errno == ENOENT;
+}
+
+// Every history file of the process, so that an end by exit() (the toolkit's, when the
+// display connection breaks) still writes what they keep in memory.
+std::mutex& registry_mutex() {
+  static std::mutex m;
+  return m;
+}
+std::vector<HistoryFile*>& registry() {
+  static std::vector<HistoryFile*> r;
+  return r;
+}
+void finish_all() {
+  const std::lock_guard<std::mutex> lock(registry_mutex());
+  for (HistoryFile* h : registry()) h->finish();
 }
 
 }  // namespace
@@ -43,6 +92,8 @@ int history_count(const IniDocument& d) {
   while (static_cast<std::size_t>(count) + 1 < present.size() && present[static_cast<std::size_t>(count) + 1]) ++count;
   return count;
 }
+
+void set_history_write_delay(std::chrono::milliseconds delay) { write_delay_ms = delay.count(); }
 
 // ---------------------------------------------------------------------------------------
 
@@ -88,117 +139,258 @@ void BackgroundWriter::run() {
 
 // ---------------------------------------------------------------------------------------
 
-HistoryFile::HistoryFile(std::string file) : file_(std::move(file)) {}
+// An entry this instance appended: where it stood when last written, among which entries,
+// its key lines as last written and as they are to be.
+struct HistoryFile::Entry {
+  long long id = 0;
+  bool in_file = false;
+  int section = 0;
+  std::vector<std::string> older;    // entries 1 to section - 1 then, by identity()
+  std::vector<std::string> first;    // the lines a choice writes, in their order
+  std::vector<std::string> written;
+  std::vector<std::string> wanted;
+  bool pending() const { return !in_file || wanted != written; }
+};
 
-HistoryFile::~HistoryFile() { flush(); }
+// Where an entry stands in a file's lines once the pending entries are put in.
+struct HistoryFile::Placed {
+  int section = 0;       // 0: no longer in the file (dropped, or changed by hand)
+  int count_before = 0;  // the entries it followed when it was appended
+  std::vector<std::string> older;
+};
+
+struct HistoryFile::Projection {
+  IniDocument doc;
+  std::vector<Entry> entries;
+  std::vector<Placed> placed;
+  bool anew = false;  // a fresh history in place of the file
+};
+
+HistoryFile::HistoryFile(std::string file) : file_(std::move(file)) {
+  const std::lock_guard<std::mutex> lock(registry_mutex());
+  std::vector<HistoryFile*>& all = registry();
+  // Registered after the registry is made, so that it runs before the registry goes.
+  static const bool registered = std::atexit(finish_all) == 0;
+  (void)registered;
+  all.push_back(this);
+}
+
+HistoryFile::~HistoryFile() {
+  {
+    const std::lock_guard<std::mutex> lock(registry_mutex());
+    std::erase(registry(), this);
+  }
+  timer_.reset();
+  finish();
+}
 
 HistoryFile::Appended HistoryFile::append(int subject_group, std::string_view title, int option) {
-  flush();
-  Appended result;
-  std::optional<Entry> made;
+  if (timer_) timer_->stop();
+  Entry e;
+  e.first = {IniDocument::clean_line(std::string(key_gruppe) + std::to_string(subject_group)),
+             IniDocument::clean_line(std::string(key_name) + std::string(title)),
+             IniDocument::clean_line(std::string(key_obutton) + std::to_string(option))};
+  for (const std::string& line : e.first) IniDocument::write_key_line(e.wanted, line);
+  long long id = 0;
   {
-    FileLock lock(file_);
-    IniDocument d = IniDocument::load(file_);
-    result.count = history_count(d);
-    int dropped = 0;
-    int count = result.count;
-    if (count >= history_length) {
-      dropped = trim(d, count);
-      count = history_count(d);
-    }
-    result.index = count + 1;
-    const std::string section = history_section(result.index);
-    d.write(section, "Gruppe=" + std::to_string(subject_group));
-    d.write(section, "Name=" + std::string(title));
-    d.write(section, "OButton=" + std::to_string(option));
-    if (lock.held() && d.save()) {
-      const long long dropped_before = lock.number();
-      if (dropped > 0) lock.set_number(dropped_before + dropped);
-      Entry e;
-      e.serial = dropped_before + dropped + result.index;
-      e.written = d.key_lines(section).value_or(std::vector<std::string>{});
-      e.wanted = e.written;
-      made = std::move(e);
-    } else {
-      // The file keeps its entries: the one chosen would have followed them.
-      result.index = result.count + 1;
-    }
+    const std::lock_guard<std::mutex> lock(state_mutex_);
+    id = e.id = ++last_id_;
+    // The entry shown before takes no more inputs: it stays while it has something to write.
+    std::erase_if(entries_, [](const Entry& x) { return !x.pending(); });
+    entries_.push_back(std::move(e));
+    current_ = id;
   }
-  const std::lock_guard<std::mutex> lock(entry_mutex_);
-  entry_ = std::move(made);
-  pending_ = false;
-  return result;
+  Appended appended;
+  const Outcome outcome = commit(Wait::input, id, &appended);
+  if (outcome == Outcome::saved || outcome == Outcome::failed) return appended;
+  // Another instance holds the lock: the entry waits for it in the background, and the
+  // window goes on with the file as it will be. (Or the writer has just written it.)
+  if (outcome == Outcome::busy) post_commit();
+  const std::lock_guard<std::mutex> lock(commit_mutex_);
+  const Projection p = project();
+  for (std::size_t i = 0; i < p.entries.size(); ++i)
+    if (p.entries[i].id == id) appended = {p.placed[i].count_before, p.placed[i].section};
+  return appended;
 }
 
 void HistoryFile::write_key(std::string_view line) {
   {
-    const std::lock_guard<std::mutex> lock(entry_mutex_);
-    if (!entry_) return;
-    IniDocument::write_key_line(entry_->wanted, line);
-    pending_ = entry_->wanted != entry_->written;
-    if (!pending_) return;
+    const std::lock_guard<std::mutex> lock(state_mutex_);
+    const auto e = std::find_if(entries_.begin(), entries_.end(), [this](const Entry& x) { return x.id == current_; });
+    if (e == entries_.end()) return;
+    IniDocument::write_key_line(e->wanted, line);
+    if (!e->pending()) return;
   }
+  start_timer();
+}
+
+void HistoryFile::start_timer() {
   if (!timer_) {
     timer_ = std::make_unique<QTimer>();
     timer_->setSingleShot(true);
-    timer_->setInterval(write_delay_ms);
-    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { writer_.post([this] { write_pending(); }); });
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { post_commit(); });
   }
   // Not restarted by later keys: steady typing is written every second.
-  if (!timer_->isActive()) timer_->start();
+  if (timer_->isActive()) return;
+  timer_->setInterval(static_cast<int>(std::min<long long>(write_delay_ms, 1LL << 30)));
+  timer_->start();
+}
+
+void HistoryFile::post_commit() {
+  {
+    const std::lock_guard<std::mutex> lock(state_mutex_);
+    // One waiting commit takes every change made until it runs.
+    if (commit_posted_) return;
+    commit_posted_ = true;
+  }
+  writer_.post([this] {
+    {
+      const std::lock_guard<std::mutex> lock(state_mutex_);
+      commit_posted_ = false;
+    }
+    commit(Wait::background);
+  });
 }
 
 void HistoryFile::flush() {
   if (timer_) timer_->stop();
-  writer_.post([this] { write_pending(); });
+  writer_.post([this] { commit(Wait::background); });
+  writer_.wait();
+}
+
+void HistoryFile::finish() {
+  {
+    const std::lock_guard<std::mutex> lock(state_mutex_);
+    if (!ending_) end_by_ = std::chrono::steady_clock::now() + lock_patience().at_end;
+    ending_ = true;
+  }
+  woken_.notify_all();
+  writer_.post([this] { commit(Wait::end); });
   writer_.wait();
 }
 
 IniDocument HistoryFile::read() {
-  writer_.wait();
-  return IniDocument::load(file_);
+  const std::lock_guard<std::mutex> lock(commit_mutex_);
+  return project().doc;
 }
 
-void HistoryFile::write_pending() {
-  Entry e;
+HistoryFile::Projection HistoryFile::project() {
+  Projection p{IniDocument::load(file_), {}, {}, false};
   {
-    const std::lock_guard<std::mutex> lock(entry_mutex_);
-    if (!entry_ || !pending_) return;
-    e = *entry_;
-    pending_ = false;
+    const std::lock_guard<std::mutex> lock(state_mutex_);
+    p.entries = entries_;
   }
-  bool saved = false;
-  bool ours = false;
-  {
-    FileLock lock(file_);
-    if (lock.held()) {
-      IniDocument d = IniDocument::load(file_);
-      // Other instances may have dropped entries since: the entry moved down by as many.
-      const long long n = e.serial - lock.number();
-      const std::string section = n >= 1 && n <= INT_MAX ? history_section(static_cast<int>(n)) : std::string();
-      const auto lines = section.empty() ? std::nullopt : d.key_lines(section);
-      // An entry that does not hold what we wrote is no longer ours (dropped, or changed by
-      // hand): it is left alone.
-      ours = lines && *lines == e.written;
-      if (ours) {
-        d.set_key_lines(section, e.wanted);
-        saved = d.save();
+  p.anew = p.doc.too_large();
+  if (p.anew) p.doc = IniDocument::fresh(file_);
+  p.placed = place(p.doc, p.entries, p.anew);
+  // Never a history the program would refuse to read.
+  if (!p.anew && static_cast<std::int64_t>(p.doc.text().size()) > largest_text_file) {
+    p.anew = true;
+    p.doc = IniDocument::fresh(file_);
+    p.placed = place(p.doc, p.entries, true);
+  }
+  return p;
+}
+
+std::vector<HistoryFile::Placed> HistoryFile::place(IniDocument& d, const std::vector<Entry>& entries, bool anew) {
+  std::vector<Placed> placed;
+  placed.reserve(entries.size());
+  for (const Entry& e : entries) {
+    Placed p;
+    if (e.in_file && !anew) {
+      if (const std::optional<int> at = locate(d, e, history_count(d))) {
+        p.section = *at;
+        p.count_before = *at - 1;
+        if (e.wanted != e.written) d.set_key_lines(history_section(*at), e.wanted);
       }
     } else {
-      ours = true;  // another instance kept the lock: try again later
+      p.count_before = history_count(d);
+      int count = p.count_before;
+      if (count >= history_length) {
+        const int dropped = trim(d, count);
+        for (Placed& q : placed) q.section = q.section > dropped ? q.section - dropped : 0;
+        count = history_count(d);
+      }
+      p.section = count + 1;
+      const std::string section = history_section(p.section);
+      for (const std::string& line : e.first) d.write(section, line);
+      if (d.key_lines(section) != e.wanted) d.set_key_lines(section, e.wanted);
     }
+    placed.push_back(std::move(p));
   }
-  const std::lock_guard<std::mutex> lock(entry_mutex_);
-  if (!entry_ || entry_->serial != e.serial) return;
-  if (!ours) {
-    entry_.reset();
-    pending_ = false;
-    return;
+  for (Placed& p : placed)
+    if (p.section > 0) p.older = identities_before(d, p.section);
+  return placed;
+}
+
+HistoryFile::Outcome HistoryFile::commit(Wait wait, long long id, Appended* appended) {
+  {
+    const std::lock_guard<std::mutex> lock(state_mutex_);
+    if (!any_pending(entries_)) return Outcome::nothing;
   }
-  if (saved)
-    entry_->written = e.wanted;
-  else
-    pending_ = true;  // a full disk: written with the next change or at the end
+  FileLock lock(file_, wait == Wait::input ? lock_patience().input : std::chrono::milliseconds(0));
+  auto look = first_look;
+  while (!lock.held()) {
+    if (wait == Wait::input) return Outcome::busy;
+    {
+      std::unique_lock<std::mutex> state(state_mutex_);
+      const auto now = std::chrono::steady_clock::now();
+      // At the end another instance's lock is waited for only so long; then the atomic save
+      // alone protects the file.
+      if (ending_ && now >= end_by_) break;
+      woken_.wait_for(state, ending_ ? std::min<std::chrono::steady_clock::duration>(look, end_by_ - now) : look);
+    }
+    look = std::min(look * 2, longest_look);
+    lock.retry();
+  }
+
+  const std::lock_guard<std::mutex> committing(commit_mutex_);
+  const Projection p = project();
+  // Another commit may have written everything meanwhile.
+  if (!any_pending(p.entries)) return Outcome::nothing;
+  const bool saved = (!p.anew || move_aside(file_)) && p.doc.save();
+
+  const std::lock_guard<std::mutex> state(state_mutex_);
+  for (std::size_t i = 0; i < p.entries.size(); ++i) {
+    const Entry& was = p.entries[i];
+    const Placed& at = p.placed[i];
+    if (was.id == id && appended) {
+      // A new entry the file could not take would have followed the entries it holds.
+      *appended = {at.count_before, saved ? at.section : at.count_before + 1};
+    }
+    const auto live = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.id == was.id; });
+    if (live == entries_.end()) continue;
+    if (at.section == 0 || (!saved && !was.in_file)) {
+      // Dropped by the trims or changed by hand, or a choice the file could not take:
+      // nothing more is written for it.
+      if (current_ == was.id) current_ = 0;
+      entries_.erase(live);
+      continue;
+    }
+    // A save that failed (a full disk) is made again with the next change or at the end.
+    if (!saved) continue;
+    live->in_file = true;
+    live->section = at.section;
+    live->older = at.older;
+    live->written = was.wanted;
+  }
+  std::erase_if(entries_, [this](const Entry& x) { return !x.pending() && x.id != current_; });
+  return saved ? Outcome::saved : Outcome::failed;
+}
+
+bool HistoryFile::any_pending(const std::vector<Entry>& entries) {
+  return std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return e.pending(); });
+}
+
+std::optional<int> HistoryFile::locate(const IniDocument& d, const Entry& e, int count) {
+  for (int at = std::min(e.section, count); at >= 1; --at) {
+    if (d.key_lines(history_section(at)) != e.written) continue;
+    const auto dropped = static_cast<std::size_t>(e.section - at);
+    bool same = true;
+    for (int i = 1; i < at && same; ++i) same = identity(d, i) == e.older[dropped + static_cast<std::size_t>(i) - 1];
+    if (same) return at;
+  }
+  return std::nullopt;
 }
 
 }  // namespace app

@@ -1,10 +1,18 @@
 #pragma once
 // The history file "qv_log.log" on disk: each change is one read-modify-write under the
 // file's lock, from a fresh read, so that several instances of the program in one folder
-// neither mix nor lose their entries. A new entry is written at once; the inputs typed into
-// it are kept in memory and written off the input path by a background thread, at the
-// latest a second after the last change, before the next entry and at the end.
+// neither mix nor lose their entries. An entry is found again from the file alone: by its
+// lines and by the entries that stood before it, which the other instances' appends leave
+// in place and their trims only move down.
+//
+// A new entry is written at once when the lock is free; the inputs typed into it wait in
+// memory and are written off the input path by a background thread, at the latest a second
+// after the last change, with the next entry and at the end. While another instance holds
+// the lock, the background thread waits for it with everything not yet written, and what
+// the window reads is the file as it will be: the input thread never waits for another
+// instance.
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -28,6 +36,10 @@ std::string history_section(int n);
 // The count of consecutive entries "[1]", "[2]", ... in the file's lines.
 int history_count(const IniDocument& d);
 
+// How long typed inputs may wait in memory before they are written; tests make it so long
+// that only the end of the program writes them.
+void set_history_write_delay(std::chrono::milliseconds delay);
+
 // One thread that runs file writes in the order they were handed to it.
 class BackgroundWriter {
  public:
@@ -50,7 +62,7 @@ class BackgroundWriter {
 class HistoryFile {
  public:
   explicit HistoryFile(std::string file);
-  ~HistoryFile();  // writes what is pending
+  ~HistoryFile();  // writes what is pending, as finish() does
   HistoryFile(const HistoryFile&) = delete;
   HistoryFile& operator=(const HistoryFile&) = delete;
 
@@ -60,31 +72,60 @@ class HistoryFile {
     int count = 0;  // entries before the new one, as the file held them
     int index = 0;  // the new entry's number
   };
-  // Writes a new entry after the newest one, dropping the oldest so that 20 remain.
+  // A new entry after the newest one, dropping the oldest so that 20 remain.
   Appended append(int subject_group, std::string_view title, int option);
   // Stores a key line in the entry appended last, as the store's write would; it reaches
   // the file within a second.
   void write_key(std::string_view line);
-  // Writes what is pending now and waits for it.
+  // Writes what is pending now and waits for it, however long another instance keeps the
+  // lock.
   void flush();
-  // The file as it is once every write handed over has been made.
+  // Writes what is pending as the program ends: another instance's lock is waited for only
+  // a little, then the atomic save alone protects the file. Also run when the process ends
+  // by exit() from inside the toolkit (the display connection broke).
+  void finish();
+  // The file as it will be once everything handed over so far is written; never waits for
+  // another instance.
   IniDocument read();
 
  private:
-  // The entry this instance appended last: its place among all entries ever appended to the
-  // file (the lock file counts those the trims dropped), its key lines as last written and
-  // as they are to be.
-  struct Entry {
-    long long serial = 0;
-    std::vector<std::string> written;
-    std::vector<std::string> wanted;
-  };
-  void write_pending();
+  struct Entry;
+  struct Placed;
+  struct Projection;
+  enum class Wait { input, background, end };
+  enum class Outcome { nothing, saved, failed, busy };
+  // Writes the pending entries in one read-modify-write under the file's lock: on the input
+  // thread only when the lock is free at once, in the background however long it is held,
+  // at the end for a little while. Gives where the new entry `id` went.
+  Outcome commit(Wait wait, long long id = 0, Appended* appended = nullptr);
+  // The file read, with the entries kept in memory put in; under commit_mutex_.
+  Projection project();
+  // Puts the entries into a file's lines (all of them as new ones into a fresh history);
+  // gives where each of them stands then.
+  static std::vector<Placed> place(IniDocument& d, const std::vector<Entry>& entries, bool anew);
+  // Where an entry written before stands now: it holds what was written into it, and the
+  // entries before it are those that stood before it then, less as many as were dropped
+  // since (other instances' appends leave it in place, their trims move it down).
+  static std::optional<int> locate(const IniDocument& d, const Entry& e, int count);
+  static bool any_pending(const std::vector<Entry>& entries);
+  void post_commit();
+  void start_timer();
 
   std::string file_;
-  std::mutex entry_mutex_;
-  std::optional<Entry> entry_;
-  bool pending_ = false;
+
+  std::mutex state_mutex_;
+  std::condition_variable woken_;  // the end has come
+  std::vector<Entry> entries_;     // those with something to write, and the entry appended last
+  long long current_ = 0;          // the entry that takes typed inputs; 0 none
+  long long last_id_ = 0;
+  bool commit_posted_ = false;
+  bool ending_ = false;
+  std::chrono::steady_clock::time_point end_by_{};
+
+  // Held from the read to the bookkeeping after the save, so that what is read alongside
+  // sees every entry either in the file or in memory, never in both or in neither.
+  std::mutex commit_mutex_;
+
   std::unique_ptr<QTimer> timer_;
   BackgroundWriter writer_;
 };

@@ -5,6 +5,7 @@
 
 #include "app/file_lock.h"
 #include "app/text_file.h"
+#include "encoding/cp1252.h"
 #include "encoding/utf8.h"
 
 namespace app {
@@ -21,7 +22,7 @@ std::string_view prefix_to_equals(std::string_view line) {
 }
 
 std::string IniDocument::clean_line(std::string_view line) {
-  std::string out(line);
+  std::string out = encoding::is_valid_utf8(line) ? std::string(line) : encoding::cp1252_to_utf8(line);
   encoding::strip_control_characters(out);
   return out;
 }
@@ -50,7 +51,14 @@ IniDocument IniDocument::load(const std::string& file) {
   d.file_ = file;
   const TextFile f = read_text_file(file);
   d.replaceable_ = f.replaceable();
+  d.too_large_ = f.state == TextFile::State::too_large;
   d.lines_ = lines_of(f.text);
+  return d;
+}
+
+IniDocument IniDocument::fresh(const std::string& file) {
+  IniDocument d;
+  d.file_ = file;
   return d;
 }
 
@@ -283,7 +291,11 @@ void IniDocument::set_key_lines(std::string_view section, const std::vector<std:
   splice(s + 1, key_lines_end(s) - (s + 1), lines);
 }
 
-bool IniDocument::save() const { return replaceable_ && write_text_file(file_, text()); }
+bool IniDocument::save() const {
+  if (!replaceable_) return false;
+  const std::string t = text();
+  return static_cast<std::int64_t>(t.size()) <= largest_text_file && write_text_file(file_, t);
+}
 
 std::string ini_read(const std::string& file, std::string_view section, std::string_view key) {
   return IniDocument::load(file).read(section, key);

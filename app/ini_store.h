@@ -19,6 +19,10 @@ namespace app {
 class IniDocument {
  public:
   static IniDocument load(const std::string& file);
+  // An empty document for the file, written over whatever the file holds.
+  static IniDocument fresh(const std::string& file);
+  // Whether the file was beyond the size the store reads (it then reads as empty).
+  bool too_large() const { return too_large_; }
 
   std::string read(std::string_view section, std::string_view key) const;
   bool section_exists(std::string_view section) const;
@@ -37,7 +41,8 @@ class IniDocument {
   // Puts other key lines in place of those of an existing section.
   void set_key_lines(std::string_view section, const std::vector<std::string>& lines);
 
-  // Writes the lines back; false when the file was left as it was.
+  // Writes the lines back; false when the file was left as it was. A text the store would
+  // refuse to read (beyond its size) is never written.
   bool save() const;
 
   const std::vector<std::string>& lines() const { return lines_; }
@@ -48,7 +53,8 @@ class IniDocument {
   static std::vector<std::string> lines_of(std::string_view text);
   // What write() does to the key lines of a section that exists, on those lines alone.
   static void write_key_line(std::vector<std::string>& key_lines, std::string_view line);
-  // A line as the store writes it: without line breaks or other control characters.
+  // A line as the store writes it: UTF-8 (a line that is not is taken as Windows-1252, as a
+  // read takes it), without line breaks or other control characters.
   static std::string clean_line(std::string_view line);
 
  private:
@@ -90,6 +96,7 @@ class IniDocument {
 
   std::string file_;
   bool replaceable_ = true;
+  bool too_large_ = false;
   bool fresh_ = true;
   std::vector<std::string> lines_;
   mutable SectionIndex sections_;
@@ -107,8 +114,8 @@ bool ini_replace_line(const std::string& file, std::string_view old_line, std::s
 bool ini_drop_until(const std::string& file, std::string_view section);
 
 // One read-modify-write under the file's lock, with a fresh read: change edits the lines
-// and returns whether to save them. False when the lock could not be had, change declined
-// or the save failed.
+// and returns whether to save them. False when another instance holds the lock (it is
+// waited for only briefly), change declined or the save failed.
 bool ini_update(const std::string& file, const std::function<bool(IniDocument&)>& change);
 
 // The key part of a line: up to and including its first "=", or the whole line.

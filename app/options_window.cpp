@@ -5,6 +5,7 @@
 #include "app/label_fit.h"
 #include "app/settings.h"
 #include "catalogue/catalogue.h"
+#include "encoding/utf8.h"
 #include "platform/services.h"
 #include "workbench/number_text.h"
 
@@ -27,14 +28,6 @@ bool drops_character(const platform::CharEvent& c) {
       return false;
     default: return true;
   }
-}
-
-// The first character of a UTF-8 text.
-std::string first_character(const std::string& text) {
-  if (text.empty()) return text;
-  std::size_t n = 1;
-  while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
-  return text.substr(0, n);
 }
 
 }  // namespace
@@ -161,7 +154,7 @@ void Form2_QVoptionen::check_decimal_inputs() {
     const std::string text = box->text();
     if (text.empty()) filled = false;
     if (wb::read_int(text) > largest_decimals) {
-      box->set_text(first_character(text));
+      box->set_text(encoding::first_characters(text, 1));
       box->set_caret_position(1);
     }
   }

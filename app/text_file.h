@@ -10,8 +10,9 @@
 
 namespace app {
 
-// A settings or history file beyond this size is not one of ours: it reads as empty and is
-// never overwritten.
+// A settings or history file beyond this size is not one of ours: it reads as empty. The
+// settings file is then never overwritten; the history moves it aside. Nothing the program
+// writes grows beyond it.
 inline constexpr std::int64_t largest_text_file = 1 << 20;
 
 struct TextFile {

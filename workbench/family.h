@@ -179,6 +179,13 @@ struct Family {
       if (options[static_cast<std::size_t>(i - 1)].used()) k = i;
     return k;
   }
+  // Whether the family runs with the sought quantity: an option it shows, the equation
+  // while none is sought where it has one, any for a family with an entry of its own.
+  constexpr bool runs_option(int sought) const {
+    if (hooks != nullptr && hooks->entry != nullptr) return true;
+    if (sought == 0) return hooks != nullptr && hooks->unsought != nullptr;
+    return sought >= 1 && sought <= wb::option_count && options[static_cast<std::size_t>(sought - 1)].used();
+  }
   // N, the rows the mask reset shows.
   constexpr int mask_rows() const {
     if (shown_rows != 0) return shown_rows;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "encoding/utf8.h"
+
 namespace wb {
 namespace {
 
@@ -298,7 +300,9 @@ std::string truncate_decimals(std::string& text, int n) {
                         text.find(',', end) == std::string::npos;
   if (!exponent) end = text.size();
 
-  const std::size_t first_cut = n == 0 ? comma : comma + 1 + static_cast<std::size_t>(n);
+  // The decimals kept are characters: a cut never falls inside one.
+  const std::size_t first_cut =
+      n == 0 ? comma : comma + 1 + encoding::first_characters(std::string_view(text).substr(comma + 1), n).size();
   if (first_cut < end) text.erase(first_cut, end - first_cut);
   return text;
 }

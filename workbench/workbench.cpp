@@ -98,6 +98,22 @@ void Workbench::initialise_mask() {
   hide_option_buttons();
 }
 
+void Workbench::show_empty_mask() {
+  for (int k = 1; k <= row_count; ++k) mask_.box(k).set_text({});
+  mask_.textb_ergebnis->set_text({});
+  for (int k = 1; k <= row_count; ++k) mask_.icon(k).set_icon(icon_cross);
+  hide_all_rows(*this);
+  hide_option_buttons();
+  for (int k = 1; k <= option_count; ++k) mask_.option(k).set_checked(false);
+  mask_.pictb_1->hide();
+  picture_id.clear();
+  mask_.label_formelname->set_text({});
+  mask_.label_formelname->hide();
+  mask_.label_formel_->hide();
+  mask_.label_parametereingabe->hide();
+  mask_.label_ergebnis_1->hide();
+}
+
 // ---------------------------------------------------------------------------------------
 // Picture
 
@@ -215,6 +231,12 @@ bool Workbench::filter_parameter_key(int box, unsigned char character, int key_s
 
 void Workbench::switch_gruppe() {
   if (is_subject(subject_group)) switch_subject(subject_group, formula_title);
+}
+
+bool Workbench::shows_formula(int group, std::string_view title, int sought) const {
+  if (!is_subject(group)) return false;
+  const Family* f = table_.find(group, title);
+  return f != nullptr && f->runs_option(sought);
 }
 
 void Workbench::switch_subject(int group, const std::string& title) {

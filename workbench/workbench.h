@@ -56,6 +56,9 @@ class Workbench : public FormulaState {
   void show_fixed_text(int row, std::string_view text);
   // The empty mask of a window that has shown no formula yet.
   void initialise_mask();
+  // The mask of no formula while the history is stepped through: nothing chosen, no
+  // picture, no row, no option; the history buttons stay as they are.
+  void show_empty_mask();
 
   // --- picture ---
   void load_formula_picture(std::string_view id);
@@ -87,6 +90,8 @@ class Workbench : public FormulaState {
   void switch_gruppe();
   // Runs the formula of a title in the part of one subject.
   void switch_subject(int group, const std::string& title);
+  // Whether a formula answers to the title in the subject with that sought quantity.
+  bool shows_formula(int group, std::string_view title, int sought) const;
 
  private:
   Mask mask_;

@@ -3,11 +3,19 @@
 // Each case says what is on disk before, what the user does, what is on disk after and what
 // the user sees.
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QTest>
+#include <chrono>
+#include <functional>
 
+#include "app/file_lock.h"
 #include "app/history.h"
 #include "app/ini_store.h"
 #include "app/options_window.h"
@@ -15,6 +23,7 @@
 #include "app/subjects.h"
 #include "app/text_file.h"
 #include "catalogue/catalogue.h"
+#include "encoding/utf8.h"
 #include "tests/app/app_test_support.h"
 #include "workbench/workbench.h"
 
@@ -25,6 +34,7 @@ using app_test::write_file;
 
 const std::string percent(txt("Kaufmännisches Rechnen - Prozentrechnung"));
 const std::string rule_of_three(txt("Kaufmännisches Rechnen - Dreisatz"));
+const std::string weight(txt("Mechanik - Kraft - Gewichtskraft"));
 const std::string log_file(txt("qv_log.log"));
 const std::string ini_file(txt("qv.ini"));
 
@@ -47,6 +57,29 @@ class FailingStep {
 void expect_no_leftovers() {
   const QStringList left = QDir::current().entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
   EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
+}
+
+// The lock of one of the program's files, held as another instance holds it, until released.
+class HeldLock {
+ public:
+  explicit HeldLock(const std::string& file) : fd_(::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    EXPECT_GE(fd_, 0);
+    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+  }
+  ~HeldLock() { release(); }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  void release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 class Safety : public app_test::MainWindowTest {
@@ -250,6 +283,8 @@ TEST_F(Safety, ThePasteLimitNeverSplitsACharacter) {
 TEST(IniLines, AreWrittenWithoutControlCharacters) {
   EXPECT_EQ(app::IniDocument::clean_line("Parameter1=1\t2\x1B\r\n3\x7F\xC2\x85"), "Parameter1=123");
   EXPECT_EQ(app::IniDocument::clean_line("Name=Gr\xC3\xB6\xC3\x9F" "e"), "Name=Gr\xC3\xB6\xC3\x9F" "e");
+  // A line that is not UTF-8 is written as a read takes it: as Windows-1252.
+  EXPECT_EQ(app::IniDocument::clean_line("Parameter1=22,5\xC2"), "Parameter1=22,5\xC3\x82");
 }
 
 // --- a history too big to keep -----------------------------------------------------------------
@@ -266,5 +301,310 @@ TEST_F(Safety, AHundredThousandSectionsShrinkToTwentyAtTheFirstChoice) {
   EXPECT_TRUE(app::ini_section_exists(log_file, "[19]"));
   EXPECT_FALSE(app::ini_section_exists(log_file, "[21]"));
 }
+
+// --- lock files that are not what they should be ---------------------------------------------
+
+// Trouble with the lock file beside a file: set up before the program touches the file, or
+// while it runs (after a choice); then what must hold besides the file's own content.
+struct LockTrouble {
+  const char* name;
+  std::function<void(const std::string& lock)> before;
+  std::function<void(const std::string& lock)> while_running;
+  std::function<void()> check;
+  bool needs_permissions = false;  // the superuser may open any file
+};
+
+const LockTrouble lock_troubles[] = {
+    {"link_to_a_file",
+     [](const std::string& lock) {
+       write_file("other.txt", "kept\n");
+       ASSERT_EQ(::symlink("other.txt", lock.c_str()), 0);
+     },
+     {}, [] { EXPECT_EQ(read_file("other.txt"), "kept\n"); }},
+    {"link_to_nowhere", [](const std::string& lock) { ASSERT_EQ(::symlink("made_by_link", lock.c_str()), 0); }, {},
+     [] { EXPECT_FALSE(app_test::file_exists("made_by_link")); }},
+    {"folder", [](const std::string& lock) { ASSERT_EQ(::mkdir(lock.c_str(), 0755), 0); }, {}, {}},
+    {"pipe", [](const std::string& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }, {}, {}},
+    {"not_permitted",
+     [](const std::string& lock) {
+       write_file(lock, "");
+       ASSERT_EQ(::chmod(lock.c_str(), 0), 0);
+     },
+     {}, {}, true},
+    {"deleted_while_running", {}, [](const std::string& lock) { ::unlink(lock.c_str()); }, {}},
+    {"replaced_by_a_link_while_running", {},
+     [](const std::string& lock) {
+       write_file("other.txt", "kept\n");
+       ::unlink(lock.c_str());
+       ASSERT_EQ(::symlink("other.txt", lock.c_str()), 0);
+     },
+     [] { EXPECT_EQ(read_file("other.txt"), "kept\n"); }},
+};
+
+std::string trouble_name(const ::testing::TestParamInfo<LockTrouble>& i) { return i.param.name; }
+void PrintTo(const LockTrouble& t, std::ostream* os) { *os << t.name; }
+
+class LockFileTrouble : public Safety, public ::testing::WithParamInterface<LockTrouble> {
+ protected:
+  void SetUp() override {
+    if (GetParam().needs_permissions && ::geteuid() == 0) GTEST_SKIP() << "the superuser may open any file";
+    Safety::SetUp();
+  }
+};
+
+// A lock file is only ever locked: the program follows no link with it, writes nothing into
+// it, and no trouble with it loses a typed input, also when the choice drops the oldest entry.
+TEST_P(LockFileTrouble, LosesNoInputOfTheHistory) {
+  const std::string lock = log_file + ".lock";
+  write_file(log_file, entries(20, rule_of_three));
+  if (GetParam().before) GetParam().before(lock);
+  choose(app::mathematik, percent);
+  if (GetParam().while_running) GetParam().while_running(lock);
+  type(1, "4711");
+  type(2, "5");
+  form->history().flush();
+  EXPECT_EQ(entry(20, "Name="), percent);
+  EXPECT_EQ(entry(20, "Parameter1="), "4711");
+  EXPECT_EQ(entry(20, "Parameter2="), "5");
+  EXPECT_EQ(entry(19, "Name="), rule_of_three);
+  if (GetParam().check) GetParam().check();
+  struct stat st {};
+  if (::lstat(lock.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    EXPECT_EQ(st.st_size, 0) << "the lock file holds data";
+  }
+}
+
+TEST_P(LockFileTrouble, KeepsTheSettingsSaving) {
+  const std::string lock = ini_file + ".lock";
+  if (GetParam().before) GetParam().before(lock);
+  form->menu_options();
+  if (GetParam().while_running) GetParam().while_running(lock);
+  form->options_form->textb_nachkomma_parameter->set_text("5");
+  form->options_form->accept_options();
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_FALSE(form->options_form->is_open());
+  EXPECT_EQ(app::ini_read(ini_file, app::section_komma, app::key_parameter), "5");
+  if (GetParam().check) GetParam().check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LockFileTrouble, ::testing::ValuesIn(lock_troubles), trouble_name);
+
+// --- a lock another instance keeps -----------------------------------------------------------
+
+// Choices, inputs and steps while another instance holds the history's lock: the window
+// answers at once, and every entry reaches the file once the lock is free.
+TEST_F(Safety, AHeldHistoryLockNeitherFreezesTheWindowNorLosesAChoice) {
+  const std::string before = entries(3, rule_of_three);
+  write_file(log_file, before);
+  HeldLock held(log_file);
+  const auto start = std::chrono::steady_clock::now();
+  choose(app::mathematik, percent);
+  type(1, "200");
+  type(2, "5");
+  choose(app::physik, weight);
+  choose(app::mathematik, rule_of_three);
+  form->history_back();
+  EXPECT_LT(seconds_since(start), 1.5) << "the window waited for the lock";
+  EXPECT_EQ(read_file(log_file), before);
+  // The step shows the entry of the second choice, written or not.
+  EXPECT_EQ(form->workbench().formula_title, weight);
+  EXPECT_EQ(form->history().index(), 5);
+  EXPECT_TRUE(form->cb_zurueck->enabled());
+  EXPECT_TRUE(form->cb_vor->enabled());
+  form->history_back();
+  EXPECT_EQ(form->workbench().formula_title, percent);
+  EXPECT_EQ(box(1).text(), "200");
+  EXPECT_EQ(form->textb_ergebnis->text(), "10,00");
+
+  held.release();
+  form->history().flush();
+  EXPECT_EQ(form->history().count(), 6);
+  EXPECT_EQ(entry(4, "Name="), percent);
+  EXPECT_EQ(entry(4, "Parameter1="), "200");
+  EXPECT_EQ(entry(4, "Parameter2="), "5");
+  EXPECT_EQ(entry(5, "Name="), weight);
+  EXPECT_EQ(entry(6, "Name="), rule_of_three);
+}
+
+TEST_F(Safety, AHeldSettingsLockMakesTheOptionsWindowSayFehlerAtOnce) {
+  const std::string before = "[KOMMA]\nparameter=4\nergebnis=3\n";
+  write_file(ini_file, before);
+  form->menu_options();
+  form->options_form->textb_nachkomma_parameter->set_text("5");
+  {
+    HeldLock held(ini_file);
+    const auto start = std::chrono::steady_clock::now();
+    form->options_form->accept_options();
+    EXPECT_LT(seconds_since(start), 0.5) << "the window waited for the lock";
+  }
+  EXPECT_EQ(read_file(ini_file), before);
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(fakes.messages.shown[0].caption, std::string(txt("Fehler")));
+  EXPECT_TRUE(form->options_form->is_open());
+  form->options_form->accept_options();
+  EXPECT_EQ(app::ini_read(ini_file, app::section_komma, app::key_parameter), "5");
+  EXPECT_FALSE(form->options_form->is_open());
+}
+
+// An instance that never lets go of the lock (stopped, hung) does not keep the program from
+// ending, nor the inputs from the file: after a short wait the atomic save alone protects it.
+TEST_F(Safety, ALockThatNeverFreesDelaysTheEndOnlyBriefly) {
+  write_file(log_file, entries(3, rule_of_three));
+  const app::LockPatience patience = app::set_lock_patience({std::chrono::milliseconds(2), std::chrono::milliseconds(50)});
+  HeldLock held(log_file);
+  choose(app::mathematik, percent);
+  type(1, "200");
+  type(2, "5");
+  const auto start = std::chrono::steady_clock::now();
+  form.reset();
+  EXPECT_LT(seconds_since(start), 1.0);
+  EXPECT_EQ(entry(4, "Name="), percent);
+  EXPECT_EQ(entry(4, "Parameter1="), "200");
+  app::set_lock_patience(patience);
+}
+
+// --- a history too big to read ---------------------------------------------------------------
+
+std::string huge_entry(std::size_t size) {
+  std::string text = "[1]\nParameter5=";
+  const std::string rest = "\nOButton=1\nName=" + rule_of_three + "\nGruppe=1\n";
+  text += std::string(size - text.size() - rest.size(), '7');
+  return text + rest;
+}
+
+TEST_F(Safety, TheProgramNeverWritesAHistoryItWouldRefuseToRead) {
+  // One entry with a long line of a key the program keeps, just under the limit.
+  const std::string before = huge_entry(static_cast<std::size_t>(app::largest_text_file) - 40);
+  write_file(log_file, before);
+  choose(app::mathematik, percent);
+  type(1, "200");
+  type(2, "5");
+  form->history().flush();
+  EXPECT_LE(static_cast<std::int64_t>(read_file(log_file).size()), app::largest_text_file);
+  // The old history is kept aside, and a fresh one begins with the choice.
+  EXPECT_EQ(read_file(log_file + ".bak"), before);
+  EXPECT_EQ(form->history().count(), 1);
+  EXPECT_EQ(entry(1, "Name="), percent);
+  EXPECT_EQ(entry(1, "Parameter1="), "200");
+  choose(app::mathematik, rule_of_three);
+  EXPECT_EQ(form->history().count(), 2);
+}
+
+TEST_F(Safety, AHistoryFoundAboveTheLimitIsMovedAsideAndAFreshOneBegins) {
+  const std::string before = huge_entry(static_cast<std::size_t>(app::largest_text_file) + 1);
+  write_file(log_file, before);
+  write_file(log_file + ".bak", "an older copy\n");
+  choose(app::mathematik, percent);
+  EXPECT_EQ(read_file(log_file + ".bak"), before);
+  EXPECT_EQ(read_file(log_file), "[1]\nOButton=1\nName=" + percent + "\nGruppe=1\n");
+  EXPECT_EQ(form->history().index(), 1);
+  EXPECT_FALSE(form->cb_zurueck->enabled());
+}
+
+// --- cuts of a box text ------------------------------------------------------------------------
+
+// The decimal cut counts characters: a character after the decimals stays whole, in the box
+// and in the file, and the entry keeps taking later inputs.
+TEST_F(Safety, TheDecimalCutNeverSplitsACharacter) {
+  choose(app::mathematik, percent);
+  paste(1, QStringLiteral("22,5°"));
+  EXPECT_EQ(box(1).text(), "22,5°");
+  type(2, "5");
+  form->history().flush();
+  EXPECT_TRUE(encoding::is_valid_utf8(read_file(log_file)));
+  EXPECT_EQ(entry(1, "Parameter1="), "22,5°");
+  type(2, "0");
+  form->history().flush();
+  EXPECT_EQ(entry(1, "Parameter2="), "50");
+
+  write_file(log_file, "[1]\nParameter2=5\nParameter1=22,5°C\nOButton=1\nName=" + percent + "\nGruppe=1\n");
+  choose(app::mathematik, rule_of_three);
+  form->history_back();
+  EXPECT_EQ(box(1).text(), "22,5°");
+  EXPECT_EQ(form->textb_ergebnis->text(), "1,13");
+}
+
+// --- a damaged entry ---------------------------------------------------------------------------
+
+struct DamagedEntry {
+  const char* name;
+  std::string keys;  // the keys of entry [2]
+};
+
+const DamagedEntry damaged_entries[] = {
+    {"unknown_title", "OButton=1\nName=Keine solche Formel\nGruppe=1"},
+    {"empty_title", "OButton=1\nName=\nGruppe=1"},
+    {"group_outside", "OButton=1\nName=" + percent + "\nGruppe=7"},
+    {"group_missing", "OButton=1\nName=" + percent},
+    {"title_of_another_subject", "OButton=1\nName=" + weight + "\nGruppe=1"},
+    {"option_the_formula_lacks", "OButton=5\nName=" + percent + "\nGruppe=1"},
+    {"option_outside", "OButton=9\nName=" + percent + "\nGruppe=1"},
+    {"no_option", "OButton=0\nName=" + percent + "\nGruppe=1"},
+};
+
+void PrintTo(const DamagedEntry& e, std::ostream* os) { *os << e.name; }
+
+class DamagedEntryStep : public Safety, public ::testing::WithParamInterface<DamagedEntry> {
+ protected:
+  // Nothing chosen, no picture, no row, no option: only the history buttons.
+  void expect_empty_mask() {
+    const std::string at = GetParam().name;
+    EXPECT_FALSE(form->pictb_1->shown()) << at;
+    EXPECT_EQ(form->workbench().picture_id, "") << at;
+    for (int k = 0; k < wb::row_count; ++k) {
+      EXPECT_FALSE(form->textb_parameter[static_cast<std::size_t>(k)]->shown()) << at << " row " << k + 1;
+      EXPECT_FALSE(form->label_parameter[static_cast<std::size_t>(k)]->shown()) << at << " row " << k + 1;
+      EXPECT_FALSE(form->label_symbol[static_cast<std::size_t>(k)]->shown()) << at << " row " << k + 1;
+      EXPECT_FALSE(form->pictb_parameter[static_cast<std::size_t>(k)]->shown()) << at << " row " << k + 1;
+    }
+    EXPECT_FALSE(form->textb_ergebnis->shown()) << at;
+    EXPECT_FALSE(form->label_ergebnis_2->shown()) << at;
+    EXPECT_FALSE(form->label_formel_umstellen->shown()) << at;
+    for (const auto& option : form->optb_fumstellen) {
+      EXPECT_FALSE(option->shown()) << at;
+      EXPECT_FALSE(option->checked()) << at;
+    }
+    EXPECT_EQ(form->label_formelname->text(), "") << at;
+    EXPECT_TRUE(form->cb_zurueck->shown()) << at;
+    EXPECT_TRUE(form->cb_vor->shown()) << at;
+  }
+};
+
+// Stepping onto a damaged entry shows the empty mask, not the formula shown before with the
+// damaged entry's inputs; the steps on either side work as ever.
+TEST_P(DamagedEntryStep, ShowsTheEmptyMask) {
+  write_file(log_file, "[1]\nParameter2=5\nParameter1=200\nOButton=1\nName=" + percent + "\nGruppe=1\n\n[2]\n" +
+                           GetParam().keys + "\n");
+  choose(app::physik, weight);
+  form->history_back();
+  expect_empty_mask();
+  EXPECT_TRUE(form->cb_zurueck->enabled());
+  EXPECT_TRUE(form->cb_vor->enabled());
+
+  form->history_back();
+  EXPECT_EQ(form->workbench().formula_title, percent);
+  EXPECT_EQ(form->label_formelname->text(), percent);
+  EXPECT_TRUE(form->pictb_1->shown());
+  EXPECT_EQ(form->workbench().picture_id, "m_3_1");
+  EXPECT_TRUE(form->optb_fumstellen[0]->checked());
+  EXPECT_TRUE(box(1).shown());
+  EXPECT_EQ(box(1).text(), "200");
+  EXPECT_EQ(box(2).text(), "5");
+  EXPECT_EQ(form->textb_ergebnis->text(), "10,00");
+  EXPECT_FALSE(form->cb_zurueck->enabled());
+
+  form->history_forward();
+  expect_empty_mask();
+  form->history_forward();
+  EXPECT_EQ(form->workbench().formula_title, weight);
+  EXPECT_TRUE(form->pictb_1->shown());
+  EXPECT_TRUE(box(1).shown());
+  EXPECT_TRUE(box(2).read_only());
+  EXPECT_FALSE(box(2).text().empty());
+  EXPECT_FALSE(form->cb_vor->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedEntryStep, ::testing::ValuesIn(damaged_entries),
+                         [](const ::testing::TestParamInfo<DamagedEntry>& i) { return std::string(i.param.name); });
 
 }  // namespace

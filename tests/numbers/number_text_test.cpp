@@ -148,6 +148,12 @@ TEST(TruncateDecimals, CutsWithoutRounding) {
       {"", 2, ""},
       {"12,3456", -1, "12,3456"},
       {"12,3456", -5, "12,3456"},
+      // Characters, not bytes: a character after the decimals is kept whole or not at all.
+      {"22,5\u00B0", 2, "22,5\u00B0"},
+      {"22,5\u00B0C", 2, "22,5\u00B0"},
+      {"1,\u20AC\u20AC\u20AC", 1, "1,\u20AC"},
+      {"1,5\U0001D7D9", 1, "1,5"},
+      {"\u00B5,\u00B5\u00B5", 0, "\u00B5"},
   };
   for (const Case& c : cases) {
     std::string text = c.text;

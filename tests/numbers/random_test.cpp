@@ -2,6 +2,7 @@
 // which prints the exact decimal expansion; under round-toward-zero its first 17 digits are
 // the truncated expansion. Expected readings come from glibc's strtod in the "C" locale.
 
+#include "encoding/utf8.h"
 #include "workbench/number_text.h"
 
 #include <gtest/gtest.h>
@@ -253,7 +254,7 @@ void expect_reads_like_strtod(const std::string& text) {
 }
 
 // Cut properties: at most one piece removed, right after the kept decimals; cutting twice
-// changes nothing more.
+// changes nothing more; a cut text of whole characters is whole characters.
 void expect_sound_cut(const std::string& text, int n) {
   std::string cut = text;
   const std::string returned = wb::truncate_decimals(cut, n);
@@ -263,7 +264,9 @@ void expect_sound_cut(const std::string& text, int n) {
     EXPECT_EQ(cut, text);
     return;
   }
-  const std::size_t from = n == 0 ? comma : std::min(text.size(), comma + 1 + n);
+  // The kept decimals are n characters; a byte that is no character counts as one.
+  const std::size_t from =
+      n == 0 ? comma : comma + 1 + encoding::first_characters(std::string_view(text).substr(comma + 1), n).size();
   ASSERT_LE(cut.size(), text.size());
   const std::size_t removed = text.size() - cut.size();
   EXPECT_EQ(cut, text.substr(0, from) + text.substr(from + removed)) << '"' << text << "\" " << n;
@@ -276,11 +279,15 @@ void expect_sound_cut(const std::string& text, int n) {
   std::string again = cut;
   wb::truncate_decimals(again, n);
   EXPECT_EQ(again, cut);
+  if (encoding::is_valid_utf8(text)) {
+    EXPECT_TRUE(encoding::is_valid_utf8(cut)) << '"' << text << "\" " << n;
+  }
 }
 
 std::string random_text(std::mt19937_64& rng) {
   static const char* const tokens[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ",", ".",
-                                       "e", "E", "+", "-", " ", "\t", "\n", "000000", "999999"};
+                                       "e", "E", "+", "-", " ", "\t", "\n", "000000", "999999",
+                                       "\u00B0", "\u20AC"};
   std::string s;
   switch (rng() % 4) {
     case 0:  // bytes; letters strtod would read as inf, nan or hexadecimal left out

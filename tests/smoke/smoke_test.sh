@@ -38,6 +38,28 @@ main_window() {
   echo "$id"
 }
 
+# Finds "Prozentrechnung" with Strg+M and chooses it in the main window $1; a second
+# argument names a screenshot of the search's hit.
+choose_percentages() {
+  local find
+  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  xdotool key ctrl+m
+  timeout 10 xdotool search --sync --onlyvisible --name '^Suchen$' >/dev/null || fail "no find window"
+  sleep 0.3
+  xdotool type --delay 30 "Prozentrechnung"
+  xdotool key Return
+  sleep 0.5
+  [ -z "${2:-}" ] || import -window root "$shots/$2"
+  # The hit is selected and its list has the focus: close the find window, choose the title.
+  find=$(xdotool search --onlyvisible --name '^Suchen$' | head -1)
+  xdotool windowactivate --sync "$find" 2>/dev/null || true
+  xdotool key Escape
+  sleep 0.3
+  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  xdotool key space
+  sleep 1.0
+}
+
 # 1. Start, look, choose a formula through the search, compute it, and end with Strg+Q.
 export QT_QPA_PLATFORM=xcb
 "$program" >"$work/run1.log" 2>&1 &
@@ -77,22 +99,7 @@ import -window "$id" -crop 340x520+0+20 "$shots/lists_last_page.png"
 find=$(xdotool search --onlyvisible --name '^Suchen' | head -1)
 [ -n "$find" ] && { xdotool windowactivate --sync "$find" 2>/dev/null || true; xdotool key Escape; }
 sleep 0.3
-xdotool windowactivate --sync "$id" 2>/dev/null || true
-xdotool key ctrl+m
-timeout 10 xdotool search --sync --onlyvisible --name '^Suchen$' >/dev/null || fail "no find window"
-sleep 0.3
-xdotool type --delay 30 "Prozentrechnung"
-xdotool key Return
-sleep 0.5
-import -window root "$shots/search.png"
-# The hit is selected and its list has the focus: close the find window, choose the title.
-find=$(xdotool search --onlyvisible --name '^Suchen$' | head -1)
-xdotool windowactivate --sync "$find" 2>/dev/null || true
-xdotool key Escape
-sleep 0.3
-xdotool windowactivate --sync "$id" 2>/dev/null || true
-xdotool key space
-sleep 1.0
+choose_percentages "$id" search.png
 xdotool type --delay 40 "200"
 xdotool key Tab
 xdotool type --delay 40 "5"
@@ -106,10 +113,27 @@ status=$?
 # Typed inputs reach the history within a second, and at the end at the latest.
 grep -q "Parameter1=200" "$work/qv_log.log" || fail "the history did not take the inputs"
 
-# 2. Closing the window ends with status 0; the history of the first run is still there.
+# 2. The desktop ends the program by SIGTERM (logging out) a moment after the last key: it
+# ends as closing the window does, and the inputs typed last reach the history.
 "$program" >"$work/run2.log" 2>&1 &
 pid=$!
-id=$(main_window) || fail "no window at the second start"
+id=$(main_window) || fail "no window at the start ended by SIGTERM"
+sleep 0.5
+choose_percentages "$id"
+xdotool type --delay 40 "300"
+xdotool key Tab
+xdotool type --delay 40 "7"
+sleep 0.3
+kill -TERM $pid
+wait $pid
+status=$?
+[ $status -eq 0 ] || fail "SIGTERM ended with status $status instead of 0"
+grep -q "Parameter1=300" "$work/qv_log.log" || fail "the inputs typed before SIGTERM did not reach the history"
+
+# 3. Closing the window ends with status 0; the history of the first run is still there.
+"$program" >"$work/run3.log" 2>&1 &
+pid=$!
+id=$(main_window) || fail "no window at the third start"
 sleep 0.5
 xdotool windowactivate --sync "$id" 2>/dev/null || true
 xdotool key alt+F4
@@ -120,7 +144,7 @@ grep -q "Prozentrechnung" "$work/qv_log.log" || fail "the history did not surviv
 echo "main window passed"
 SESSION
 
-# 3. A screen narrower than 800 pixels: the error box, then status 1, with no main window.
+# 4. A screen narrower than 800 pixels: the error box, then status 1, with no main window.
 cat > "$work/small_screen.sh" <<'SESSION'
 #!/usr/bin/env bash
 set -uo pipefail
@@ -131,7 +155,7 @@ trap 'kill $wm 2>/dev/null' EXIT
 sleep 0.5
 cd "$work"
 export QT_QPA_PLATFORM=xcb
-"$program" >"$work/run3.log" 2>&1 &
+"$program" >"$work/run4.log" 2>&1 &
 pid=$!
 box=$(timeout 20 xdotool search --sync --onlyvisible --name '^QV_Hauptfenster$' | head -1)
 [ -n "$box" ] || { echo "FAIL: no error box on a small screen" >&2; exit 1; }
