@@ -321,6 +321,43 @@ TEST_F(Safety, OneLineThatIsNotUtf8IsTheOnlyLineReadAsWindows1252) {
   EXPECT_EQ(entry(2, "Name="), "Gr\xC3\xA4" "fe");  // written back as UTF-8
 }
 
+// Line ends of several CRs before the LF (a file converted more than once) are line ends as
+// CR LF is: the entries stay as they were, and the new entry takes its inputs.
+struct CrCase {
+  const char* name;
+  std::string title_end;  // after each title
+  std::string line_end;   // after every other line
+};
+
+void PrintTo(const CrCase& c, std::ostream* os) { *os << c.name; }
+
+class SeveralCrs : public Safety, public ::testing::WithParamInterface<CrCase> {};
+
+TEST_P(SeveralCrs, LoseNoEntryAndNoInput) {
+  const CrCase& c = GetParam();
+  std::string before;
+  for (int i = 1; i <= 3; ++i)
+    before += "[" + std::to_string(i) + "]" + c.line_end + "OButton=1" + c.line_end + "Name=" + rule_of_three +
+              c.title_end + "Gruppe=1" + c.line_end + c.line_end;
+  write_file(log_file, before);
+  choose(app::mathematik, percent);
+  type(1, "200");
+  type(2, "5");
+  form->history().flush();
+  type(2, "0");
+  form->history().flush();
+  EXPECT_EQ(form->history().count(), 4);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(entry(i, "Name="), rule_of_three) << i;
+  EXPECT_EQ(entry(4, "Name="), percent);
+  EXPECT_EQ(entry(4, "Parameter1="), "200");
+  EXPECT_EQ(entry(4, "Parameter2="), "50");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SeveralCrs,
+                         ::testing::Values(CrCase{"two_after_every_line", "\r\r\n", "\r\r\n"},
+                                           CrCase{"four_after_the_titles", "\r\r\r\r\n", "\n"}),
+                         [](const ::testing::TestParamInfo<CrCase>& i) { return std::string(i.param.name); });
+
 TEST(DecodeLines, TakesEachLineAsItIs) {
   struct Case {
     std::string bytes;
