@@ -54,6 +54,31 @@ bool move_aside(const std::string& file) {
   return std::rename(file.c_str(), (file + ".bak").c_str()) == 0 || errno == ENOENT;
 }
 
+// The event loop's timer, made when first started (a history that takes no inputs needs none).
+class EventLoopTimer : public WriteTimer {
+ public:
+  void start(std::chrono::milliseconds delay, std::function<void()> due) override {
+    if (!timer_) {
+      timer_ = std::make_unique<QTimer>();
+      timer_->setSingleShot(true);
+      QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
+        if (due_) due_();
+      });
+    }
+    due_ = std::move(due);
+    timer_->setInterval(static_cast<int>(std::min<long long>(delay.count(), 1LL << 30)));
+    timer_->start();
+  }
+  void stop() override {
+    if (timer_) timer_->stop();
+  }
+  bool running() const override { return timer_ && timer_->isActive(); }
+
+ private:
+  std::unique_ptr<QTimer> timer_;
+  std::function<void()> due_;
+};
+
 // Every history file of the process, so that an end by exit() (the toolkit's, when the
 // display connection breaks) still writes what they keep in memory.
 std::mutex& registry_mutex() {
@@ -166,7 +191,8 @@ struct HistoryFile::Projection {
   bool anew = false;  // a fresh history in place of the file
 };
 
-HistoryFile::HistoryFile(std::string file) : file_(std::move(file)) {
+HistoryFile::HistoryFile(std::string file, std::unique_ptr<WriteTimer> timer)
+    : file_(std::move(file)), timer_(timer ? std::move(timer) : std::make_unique<EventLoopTimer>()) {
   const std::lock_guard<std::mutex> lock(registry_mutex());
   std::vector<HistoryFile*>& all = registry();
   // Registered after the registry is made, so that it runs before the registry goes.
@@ -185,7 +211,7 @@ HistoryFile::~HistoryFile() {
 }
 
 HistoryFile::Appended HistoryFile::append(int subject_group, std::string_view title, int option) {
-  if (timer_) timer_->stop();
+  timer_->stop();
   Entry e;
   e.first = {IniDocument::clean_line(std::string(key_gruppe) + std::to_string(subject_group)),
              IniDocument::clean_line(std::string(key_name) + std::string(title)),
@@ -225,15 +251,9 @@ void HistoryFile::write_key(std::string_view line) {
 }
 
 void HistoryFile::start_timer() {
-  if (!timer_) {
-    timer_ = std::make_unique<QTimer>();
-    timer_->setSingleShot(true);
-    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { post_commit(); });
-  }
   // Not restarted by later keys: steady typing is written every second.
-  if (timer_->isActive()) return;
-  timer_->setInterval(static_cast<int>(std::min<long long>(write_delay_ms, 1LL << 30)));
-  timer_->start();
+  if (timer_->running()) return;
+  timer_->start(std::chrono::milliseconds(write_delay_ms.load()), [this] { post_commit(); });
 }
 
 void HistoryFile::post_commit() {
@@ -253,7 +273,7 @@ void HistoryFile::post_commit() {
 }
 
 void HistoryFile::flush() {
-  if (timer_) timer_->stop();
+  timer_->stop();
   writer_.post([this] { commit(Wait::background); });
   writer_.wait();
 }

@@ -25,8 +25,6 @@
 
 #include "app/ini_store.h"
 
-class QTimer;
-
 namespace app {
 
 inline constexpr int history_length = 20;
@@ -39,6 +37,17 @@ int history_count(const IniDocument& d);
 // How long typed inputs may wait in memory before they are written; tests make it so long
 // that only the end of the program writes them.
 void set_history_write_delay(std::chrono::milliseconds delay);
+
+// What tells when typed inputs are due on disk: a one-shot timer of the event loop, or one
+// that a test runs by hand, so that no test waits on the clock.
+class WriteTimer {
+ public:
+  virtual ~WriteTimer() = default;
+  // Calls due once, when the delay has passed.
+  virtual void start(std::chrono::milliseconds delay, std::function<void()> due) = 0;
+  virtual void stop() = 0;
+  virtual bool running() const = 0;
+};
 
 // One thread that runs file writes in the order they were handed to it.
 class BackgroundWriter {
@@ -61,7 +70,8 @@ class BackgroundWriter {
 
 class HistoryFile {
  public:
-  explicit HistoryFile(std::string file);
+  // Without a timer, the event loop's.
+  explicit HistoryFile(std::string file, std::unique_ptr<WriteTimer> timer = nullptr);
   ~HistoryFile();  // writes what is pending, as finish() does
   HistoryFile(const HistoryFile&) = delete;
   HistoryFile& operator=(const HistoryFile&) = delete;
@@ -87,6 +97,8 @@ class HistoryFile {
   // The file as it will be once everything handed over so far is written; never waits for
   // another instance.
   IniDocument read();
+  // Until the background writer has done what it was handed so far; hands it nothing.
+  void wait_for_background() { writer_.wait(); }
 
  private:
   struct Entry;
@@ -126,7 +138,7 @@ class HistoryFile {
   // sees every entry either in the file or in memory, never in both or in neither.
   std::mutex commit_mutex_;
 
-  std::unique_ptr<QTimer> timer_;
+  std::unique_ptr<WriteTimer> timer_;
   BackgroundWriter writer_;
 };
 

@@ -35,7 +35,9 @@ std::vector<std::string> IniDocument::lines_of(std::string_view text) {
   while (true) {
     const std::size_t end = text.find('\n', start);
     std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // A line end is the LF with every CR before it: a read of the saved lines gives them
+    // again, so reads in a run and reads one by one see the same.
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     lines.emplace_back(line);
     if (end == std::string_view::npos) break;
     start = end + 1;
@@ -85,10 +87,12 @@ void IniDocument::reread() {
     return;
   }
   const bool ends_in_text = !lines_.back().empty();
-  // A line that ends in a CR loses it, so a line may become a section line here.
+  // A line put in with CRs at its end (none that a read gives) loses them, so a line may
+  // become a section line here.
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const std::string& line = lines_[i];
-    if (!line.empty() && line.back() == '\r') set_line(static_cast<int>(i), line.substr(0, line.size() - 1));
+    const std::size_t kept = line.find_last_not_of('\r') + 1;  // 0 for a line of CRs only
+    if (kept < line.size()) set_line(static_cast<int>(i), line.substr(0, kept));
   }
   if (ends_in_text) append_line({});
   if (lines_.front().empty()) splice(0, 1, {});

@@ -14,7 +14,7 @@ namespace app {
 
 // A file's lines as the store sees them, for a run of operations that is saved in one write.
 // Every operation after the first works on the lines as a save and a new read would give
-// them, so a run saves the same bytes as the same calls made one by one. Sections are found
+// them, so a run shows and saves what the same calls made one by one do. Sections are found
 // through an index, so a run costs time in proportion to the file's size.
 class IniDocument {
  public:
@@ -48,7 +48,8 @@ class IniDocument {
   const std::vector<std::string>& lines() const { return lines_; }
   std::string text() const;
 
-  // The lines a file's text reads as: whole lines, LF or CR LF; an empty first line and
+  // The lines a file's text reads as: whole lines, ended by LF, CR LF or any number of CRs
+  // before the LF (a file converted more than once); an empty first line and
   // the line end of the last line do not count, and a read ends with one empty line.
   static std::vector<std::string> lines_of(std::string_view text);
   // What write() does to the key lines of a section that exists, on those lines alone.

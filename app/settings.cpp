@@ -80,7 +80,10 @@ const SettingsValues& SettingsCache::current() {
   ++reads_;
   stamp_ = now;
   timespec clock{};
-  ::clock_gettime(CLOCK_REALTIME, &clock);
+  if (clock_)
+    clock = clock_();
+  else
+    ::clock_gettime(CLOCK_REALTIME, &clock);
   recent_ = now.exists && ns_of(clock) - std::max(ns_of(now.modified), ns_of(now.changed)) < recent_ns;
   return values_;
 }

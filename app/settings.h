@@ -4,10 +4,12 @@
 // only when it has changed on disk.
 
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <utility>
 
 #include "platform/colour.h"
 
@@ -63,6 +65,10 @@ class SettingsCache {
   const SettingsValues& current();
   // How often the file was read, for tests of the paths that must not read it.
   int reads() const { return reads_; }
+  // The clock that the file's times are held against: the system's real-time clock unless
+  // a test or a benchmark sets its own, so that none of them waits for a change to age.
+  using Clock = std::function<timespec()>;
+  void set_clock(Clock clock) { clock_ = std::move(clock); }
 
  private:
   struct Stamp {
@@ -81,6 +87,7 @@ class SettingsCache {
   // A file changed just before it was read may change again within the same tick of the
   // file system's clock, which its times would not show: such a file is read once more.
   bool recent_ = false;
+  Clock clock_;
   SettingsValues values_;
   int reads_ = 0;
 };

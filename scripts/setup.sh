@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   texlive-latex-base texlive-latex-recommended texlive-pictures dvipng ghostscript imagemagick
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35 libfontconfig-dev x11-utils libxcb1-dev strace
-  xvfb xauth openbox xdotool
+  xvfb xauth openbox xdotool xclip
 )
 
 missing=()

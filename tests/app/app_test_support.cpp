@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/ini_store.h"
 #include "platform/list_box.h"
 
 namespace app_test {
@@ -28,6 +29,15 @@ void write_file(const std::string& path, const std::string& bytes) {
   QFile f(QString::fromStdString(path));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::string read_key(const std::string& file, std::string_view section, std::string_view key) {
+  const app::IniDocument d = app::IniDocument::load(file);
+  const std::optional<std::vector<std::string>> lines = d.key_lines(section);
+  if (!lines) return "<missing>";
+  for (const std::string& line : *lines)
+    if (app::prefix_to_equals(line) == key) return d.read(section, key);
+  return "<missing>";
 }
 
 bool file_exists(const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,9 @@ class CurrentDirectory {
 
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
+// The value of a key line ("Parameter1=") in a section of a settings or history file, as the
+// store reads it; "<missing>" when the file, the section or the key line is not there.
+std::string read_key(const std::string& file, std::string_view section, std::string_view key);
 bool file_exists(const std::string& path);
 
 // A test in its own current directory with recording services.

@@ -91,7 +91,7 @@ class Safety : public app_test::MainWindowTest {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
     QApplication::sendEvent(box(k).widget(), &key);
   }
-  std::string entry(int n, const char* key) { return app::ini_read(log_file, app::history_section(n), key); }
+  std::string entry(int n, const char* key) { return app_test::read_key(log_file, app::history_section(n), key); }
 };
 
 // --- a save that fails at one of its steps ------------------------------------------------
@@ -157,6 +157,58 @@ INSTANTIATE_TEST_SUITE_P(Steps, FailedSave,
                                            app::SaveStep::link, app::SaveStep::close, app::SaveStep::rename),
                          step_name);
 
+// --- the permissions of a file replaced by a save -------------------------------------------
+
+struct ModeCase {
+  const char* name;
+  const std::string& file;
+  mode_t mode;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class SavedFile : public Safety, public ::testing::WithParamInterface<ModeCase> {
+ protected:
+  // A new file would get 0644 of its own, unlike each mode below.
+  void SetUp() override {
+    umask_ = ::umask(022);
+    Safety::SetUp();
+  }
+  void TearDown() override {
+    Safety::TearDown();
+    ::umask(umask_);
+  }
+
+ private:
+  mode_t umask_ = 0;
+};
+
+// The settings saved by the options window and the history saved by a choice and its inputs
+// keep the mode the file had: one that only its owner may read stays so.
+TEST_P(SavedFile, KeepsItsPermissions) {
+  write_file(ini_file, "[KOMMA]\nparameter=4\n");
+  write_file(log_file, entries(3, rule_of_three));
+  ASSERT_EQ(::chmod(GetParam().file.c_str(), GetParam().mode), 0);
+  form->menu_options();
+  form->options_form->textb_nachkomma_parameter->set_text("5");
+  form->options_form->accept_options();
+  choose(app::mathematik, percent);
+  type(1, "200");
+  type(2, "5");
+  form->history().flush();
+  EXPECT_EQ(app::ini_read(ini_file, app::section_komma, app::key_parameter), "5");
+  EXPECT_EQ(entry(4, "Parameter1="), "200");
+  struct stat st {};
+  ASSERT_EQ(::stat(GetParam().file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, GetParam().mode) << std::oct << (st.st_mode & 07777);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SavedFile,
+                         ::testing::Values(ModeCase{"settings_owner_only", ini_file, 0600},
+                                           ModeCase{"history_owner_only", log_file, 0600},
+                                           ModeCase{"history_group_writable", log_file, 0664}),
+                         [](const ::testing::TestParamInfo<ModeCase>& i) { return std::string(i.param.name); });
+
 // --- two instances in one folder ------------------------------------------------------------
 
 struct TwoInstancesCase {
@@ -211,6 +263,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, TwoInstances,
                                            TwoInstancesCase{"full_history", 20}),
                          [](const ::testing::TestParamInfo<TwoInstancesCase>& i) { return std::string(i.param.name); });
 
+// When every entry has the same title, the entries before ours tell nothing: our entry, moved
+// down by the other instance's choice, is known by the inputs written into it, and the other
+// instance's new entry behind it takes none of ours.
+TEST_F(Safety, AnEntryAmongEntriesOfItsTitleIsKnownByItsInputs) {
+  write_file(log_file, entries(20, percent));
+  choose(app::mathematik, percent);  // our entry is [20]
+  type(1, "200");
+  type(2, "5");
+  form->history().flush();
+  app::Form1_Quintor other;
+  other.quit = [](int) {};
+  ASSERT_EQ(other.create(), app::Form1_Quintor::Created::shown);
+  platform::ListBox& list = other.subject_list(app::mathematik);
+  for (int i = 0; i < list.count(); ++i)
+    if (list.item(i) == percent) list.select(i);
+  other.select_formula(app::mathematik);  // ours is [19] now
+  type(2, "0");
+  form->history().flush();
+  EXPECT_EQ(entry(19, "Parameter1="), "200");
+  EXPECT_EQ(entry(19, "Parameter2="), "50");
+  EXPECT_EQ(entry(20, "Parameter1="), "<missing>");
+  EXPECT_EQ(entry(20, "Parameter2="), "<missing>");
+}
+
 // An entry dropped by the other instance's choices is not written into its successor.
 TEST_F(Safety, InputsForAnEntryAnotherInstanceDroppedGoNowhere) {
   write_file(log_file, entries(20, rule_of_three));
@@ -244,6 +320,43 @@ TEST_F(Safety, OneLineThatIsNotUtf8IsTheOnlyLineReadAsWindows1252) {
   EXPECT_EQ(entry(1, "Name="), percent);
   EXPECT_EQ(entry(2, "Name="), "Gr\xC3\xA4" "fe");  // written back as UTF-8
 }
+
+// Line ends of several CRs before the LF (a file converted more than once) are line ends as
+// CR LF is: the entries stay as they were, and the new entry takes its inputs.
+struct CrCase {
+  const char* name;
+  std::string title_end;  // after each title
+  std::string line_end;   // after every other line
+};
+
+void PrintTo(const CrCase& c, std::ostream* os) { *os << c.name; }
+
+class SeveralCrs : public Safety, public ::testing::WithParamInterface<CrCase> {};
+
+TEST_P(SeveralCrs, LoseNoEntryAndNoInput) {
+  const CrCase& c = GetParam();
+  std::string before;
+  for (int i = 1; i <= 3; ++i)
+    before += "[" + std::to_string(i) + "]" + c.line_end + "OButton=1" + c.line_end + "Name=" + rule_of_three +
+              c.title_end + "Gruppe=1" + c.line_end + c.line_end;
+  write_file(log_file, before);
+  choose(app::mathematik, percent);
+  type(1, "200");
+  type(2, "5");
+  form->history().flush();
+  type(2, "0");
+  form->history().flush();
+  EXPECT_EQ(form->history().count(), 4);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(entry(i, "Name="), rule_of_three) << i;
+  EXPECT_EQ(entry(4, "Name="), percent);
+  EXPECT_EQ(entry(4, "Parameter1="), "200");
+  EXPECT_EQ(entry(4, "Parameter2="), "50");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SeveralCrs,
+                         ::testing::Values(CrCase{"two_after_every_line", "\r\r\n", "\r\r\n"},
+                                           CrCase{"four_after_the_titles", "\r\r\r\r\n", "\n"}),
+                         [](const ::testing::TestParamInfo<CrCase>& i) { return std::string(i.param.name); });
 
 TEST(DecodeLines, TakesEachLineAsItIs) {
   struct Case {

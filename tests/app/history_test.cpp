@@ -4,12 +4,17 @@
 #include <sys/stat.h>
 
 #include <QTest>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "app/history.h"
 #include "app/ini_store.h"
 #include "app/subjects.h"
 #include "catalogue/catalogue.h"
 #include "tests/app/app_test_support.h"
+#include "tests/support/clicks.h"
 #include "workbench/workbench.h"
 
 namespace {
@@ -27,7 +32,8 @@ class History : public app_test::MainWindowTest {
   wb::Workbench& bench() { return form->workbench(); }
   platform::TextBox& box(int k) { return *form->textb_parameter[static_cast<std::size_t>(k - 1)]; }
   void type(int k, const char* text) { QTest::keyClicks(box(k).widget(), QString::fromUtf8(text)); }
-  std::string entry(int n, const char* key) { return app::ini_read(log_file, app::history_section(n), key); }
+  // "<missing>" for a key the entry lacks, "" for an empty value.
+  std::string entry(int n, const char* key) { return app_test::read_key(log_file, app::history_section(n), key); }
   bool back_enabled() { return form->cb_zurueck->enabled(); }
   bool forward_enabled() { return form->cb_vor->enabled(); }
 };
@@ -72,7 +78,24 @@ TEST_F(History, ComputingStoresTheVisibleInputsInTheNewestEntry) {
   EXPECT_EQ(entry(1, "Parameter1="), "200");
   EXPECT_EQ(entry(1, "Parameter2="), "5");
   EXPECT_FALSE(app::ini_section_exists(log_file, "[2]"));
-  EXPECT_EQ(entry(1, "Parameter3="), "");
+  // The rows the formula hides are not stored, not even empty.
+  for (int k = 3; k <= wb::row_count; ++k) {
+    ASSERT_FALSE(box(k).shown()) << k;
+    EXPECT_EQ(entry(1, ("Parameter" + std::to_string(k) + "=").c_str()), "<missing>") << k;
+  }
+}
+
+// Choosing the sought quantity stores the visible boxes as they are: empty ones as empty.
+TEST_F(History, ChoosingAnOptionStoresTheEmptyVisibleBoxesAsEmpty) {
+  choose(app::mathematik, percent);
+  testing_support::click_button_mark(form->optb_fumstellen[1]->widget());
+  ASSERT_TRUE(box(2).shown());
+  ASSERT_EQ(box(2).text(), "");
+  form->history().flush();
+  EXPECT_EQ(entry(1, "OButton="), "2");
+  EXPECT_EQ(entry(1, "Parameter1="), "");
+  EXPECT_EQ(entry(1, "Parameter2="), "");
+  EXPECT_EQ(entry(1, "Parameter3="), "<missing>");
 }
 
 TEST_F(History, BackAndForwardStepThroughTheEntriesAndSetTheButtons) {
@@ -266,6 +289,65 @@ TEST(HistoryFileBytes, AreThoseOfWritingEachStoreAtOnce) {
     EXPECT_EQ(read_file("later.log"), "[1]\nOButton=1\nName=Titel\nGruppe=1\n");
   }  // the end writes what is pending
   EXPECT_EQ(read_file("later.log"), read_file("at_once.log"));
+}
+
+// A timer run by hand in place of the event loop's.
+class HandTimer : public app::WriteTimer {
+ public:
+  void start(std::chrono::milliseconds delay, std::function<void()> due) override {
+    delays.push_back(delay);
+    due_ = std::move(due);
+  }
+  void stop() override { due_ = nullptr; }
+  bool running() const override { return due_ != nullptr; }
+  // The delay has passed.
+  void fire() {
+    if (const std::function<void()> due = std::exchange(due_, nullptr)) due();
+  }
+  std::vector<std::chrono::milliseconds> delays;
+
+ private:
+  std::function<void()> due_;
+};
+
+// Typed inputs reach the file a second after the first of them, without a further choice or
+// the end; the keys typed meanwhile do not put the write off.
+TEST(HistoryFileTimer, WritesTypedInputsASecondAfterTheFirst) {
+  app_test::CurrentDirectory cwd;
+  auto timer = std::make_unique<HandTimer>();
+  HandTimer& hand = *timer;
+  app::HistoryFile file("timed.log", std::move(timer));
+  ASSERT_EQ(file.append(1, "Titel", 1).index, 1);
+  const std::string chosen = read_file("timed.log");
+  for (const char* key : {"Parameter1=2", "Parameter1=20", "Parameter2=3"}) file.write_key(key);
+  EXPECT_EQ(hand.delays, std::vector<std::chrono::milliseconds>{std::chrono::seconds(1)});
+  EXPECT_EQ(read_file("timed.log"), chosen);
+  hand.fire();
+  file.wait_for_background();
+  EXPECT_EQ(app_test::read_key("timed.log", "[1]", "Parameter1="), "20");
+  EXPECT_EQ(app_test::read_key("timed.log", "[1]", "Parameter2="), "3");
+  // The next key starts the next second.
+  file.write_key("Parameter2=4");
+  EXPECT_EQ(hand.delays.size(), 2u);
+  hand.fire();
+  file.wait_for_background();
+  EXPECT_EQ(app_test::read_key("timed.log", "[1]", "Parameter2="), "4");
+}
+
+// The event loop's own timer: an input due at once is written at the loop's next pass.
+TEST(HistoryFileTimer, OfTheEventLoopWritesAtItsNextPass) {
+  app_test::CurrentDirectory cwd;
+  app::set_history_write_delay(std::chrono::milliseconds(0));
+  {
+    app::HistoryFile file("timed.log");
+    ASSERT_EQ(file.append(1, "Titel", 1).index, 1);
+    file.write_key("Parameter1=2");
+    EXPECT_EQ(app_test::read_key("timed.log", "[1]", "Parameter1="), "<missing>");
+    QCoreApplication::processEvents();
+    file.wait_for_background();
+    EXPECT_EQ(app_test::read_key("timed.log", "[1]", "Parameter1="), "2");
+  }
+  app::set_history_write_delay(std::chrono::seconds(1));
 }
 
 }  // namespace

@@ -244,11 +244,20 @@ INSTANTIATE_TEST_SUITE_P(
                 {exists("[1]"), exists("[2]"), set_keys("[1]", {"x=1", "y=2", "z=3"}), read_op("[2]", "b="),
                  read_op("[2]", "b="), keys("[1]"), set_keys("[1]", {}), read_op("[2]", "b="), keys("[2]"),
                  keys("[1]")}},
-        // A line end of several CRs loses one at each read: a section line appears late.
-        RunCase{"a_section_line_that_loses_its_last_cr",
+        // A line end of several CRs is one line end: a section line is there from the first read.
+        RunCase{"a_section_line_that_ends_in_several_crs",
                 "[A]\nk=1\n[B]\r\r\r\nb=1\n",
                 {write_op("[A]", "k=2"), write_op("[A]", "k=3"), write_op("[A]", "k=4"), read_op("[B]", "b="),
-                 exists("[B]")}}),
+                 exists("[B]")}},
+        // A read after a change sees a line as a read of the saved file does, without a CR.
+        RunCase{"a_read_after_a_change_on_a_line_of_doubled_crs",
+                "[A]\nk=1\r\r\n\n[B]\nb=1\n",
+                {write_op("[B]", "b=2"), read_op("[A]", "k="), keys("[A]")}},
+        // The history's append, then the titles of the entries before the new one.
+        RunCase{"a_title_read_after_an_append",
+                "[1]\nOButton=1\nName=A\r\r\r\r\nGruppe=1\n",
+                {exists("[2]"), write_op("[2]", "Gruppe=1"), write_op("[2]", "Name=B"), write_op("[2]", "OButton=1"),
+                 read_op("[1]", "Name="), read_op("[1]", "Gruppe=")}}),
     [](const ::testing::TestParamInfo<RunCase>& i) { return std::string(i.param.name); });
 
 TEST_F(IniStore, ReplaceLineRenamesTheFirstEqualLineOnly) {

@@ -1,4 +1,7 @@
-// The settings readers: defaults for what is missing, the leading number of what is there.
+// The settings readers: defaults for what is missing, the leading number of what is there;
+// the cache of the main window, which reads the file only when it has changed.
+
+#include <sys/stat.h>
 
 #include "app/settings.h"
 #include "catalogue/catalogue.h"
@@ -55,6 +58,39 @@ TEST_F(SettingsFile, WithAThousandSectionsStillReads) {
   write_file(std::string(txt("qv.ini")), text);
   EXPECT_EQ(app::read_colour_setting(), 0);
   EXPECT_EQ(app::read_sound_setting(), 1);
+}
+
+timespec after(const timespec& t, long long ms) {
+  const long long ns = static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec + ms * 1'000'000LL;
+  return {static_cast<time_t>(ns / 1'000'000'000LL), static_cast<long>(ns % 1'000'000'000LL)};
+}
+
+// A file changed within a step of the file system's clock may change again without a trace
+// in its times: the cache reads it at every look until the change is older than 100 ms, then
+// only once more after the next change.
+TEST_F(SettingsFile, ChangedJustNowIsReadAtEveryLookUntilTheChangeHasAged) {
+  const std::string file(txt("qv.ini"));
+  write_file(file, "[KOMMA]\nparameter=4\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  const auto ns = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; };
+  const timespec changed = ns(st.st_mtim) > ns(st.st_ctim) ? st.st_mtim : st.st_ctim;
+  timespec clock{};
+  app::SettingsCache cache(file);
+  cache.set_clock([&clock] { return clock; });
+  struct Look {
+    long long ms_after_the_change;
+    int reads;
+  };
+  const Look looks[] = {{50, 1}, {60, 2}, {99, 3}, {150, 4}, {150, 4}, {3'600'000, 4}};
+  for (const Look& look : looks) {
+    clock = after(changed, look.ms_after_the_change);
+    EXPECT_EQ(cache.current().parameter_decimals, 4) << look.ms_after_the_change;
+    EXPECT_EQ(cache.reads(), look.reads) << look.ms_after_the_change << " ms after the change";
+  }
+  write_file(file, "[KOMMA]\nparameter=15\n");
+  EXPECT_EQ(cache.current().parameter_decimals, 15);
+  EXPECT_EQ(cache.reads(), 5);
 }
 
 TEST(DesignColours, AreYellowTheDesktopsOrNone) {

@@ -2,18 +2,38 @@
 # keystroke_syscalls.sh BENCH [KEYSTROKES]
 # Counts the file system calls made while keys are typed into a computing formula: the
 # thread that handles the keys must open, lock and sync none of the program's files; the
-# history's writer thread writes in the background. Exits 77 (skipped) where strace may not
-# trace.
+# history's writer thread writes in the background. The bench checks every result it types.
+#
+# Without strace, or where strace may not trace, nothing is checked: the script says so and
+# exits 77 (CTest: skipped). scripts/test.sh, which CI runs, installs strace and sets
+# QUINTOR_REQUIRE_STRACE=1: there a check that cannot run fails.
 set -uo pipefail
 bench=$1
 keys=${2:-3000}
-command -v strace >/dev/null || { echo "strace missing: run scripts/setup.sh" >&2; exit 77; }
+
+not_checked() {
+  if [ "${QUINTOR_REQUIRE_STRACE:-}" = 1 ]; then
+    echo "FAIL: $1, so the input thread's file access was NOT checked" >&2
+    exit 1
+  fi
+  echo "NOT CHECKED: $1, so the input thread's file access was not checked (skipped)" >&2
+  exit 77
+}
+command -v strace >/dev/null || not_checked "strace is missing (scripts/setup.sh installs it)"
+strace -f -qq -e trace=none -o /dev/null true 2>/dev/null || not_checked "strace may not trace here"
+
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
 calls=openat,open,creat,read,write,fdatasync,fsync,rename,linkat,newfstatat,statx,flock
-if ! QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=$calls -o "$out" "$bench" --keystrokes "$keys" 2>/dev/null; then
-  grep -q "keystrokes end" "$out" 2>/dev/null || { echo "strace cannot trace here" >&2; exit 77; }
+QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=$calls -o "$out" "$bench" --keystrokes "$keys" 2>"$err"
+status=$?
+if [ $status -ne 0 ]; then
+  grep -v "^QStandardPaths\|propagateSizeHints" "$err" >&2
+  echo "FAIL: the bench ended with status $status" >&2
+  exit 1
 fi
+grep -q 'write(2, "keystrokes end' "$out" || { echo "FAIL: the trace holds no keystrokes" >&2; exit 1; }
 awk -v keys="$keys" '
   NR == 1 { main = $1 }
   /write\(2, "keystrokes begin/ { on = 1; next }

@@ -5,10 +5,8 @@
 //
 // Run with "--keystrokes N" it only types N computing keystrokes between two marks written
 // to standard error, for counting the system calls of the input path (keystroke_syscalls.sh).
+// Every run checks what the window computes; a wrong answer ends it with status 1.
 #include <benchmark/benchmark.h>
-
-#include <sys/stat.h>
-#include <utime.h>
 
 #include <QApplication>
 #include <QDir>
@@ -19,23 +17,30 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "app/history.h"
+#include "app/ini_store.h"
+#include "app/settings.h"
 #include "tests/driver/driver.h"
 #include "tests/driver/main_window_target.h"
 #include "tests/support/fake_services.h"
 
 namespace {
 
-void write_file(const char* name, const std::string& text) {
-  std::ofstream(name, std::ios::binary) << text;
-  // Older than the file system clock's step: the settings are read once and then held.
-  const utimbuf old{1'600'000'000, 1'600'000'000};
-  utime(name, &old);
+const char* const interest = "Zinsrechnung - Zinseszinsformel";
+
+void write_file(const char* name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
+
+// A wrong answer of the window is no measurement: the run ends.
+void expect(const std::string& shown, const std::string& wanted, const char* what) {
+  if (shown == wanted) return;
+  std::fprintf(stderr, "FAIL: %s: \"%s\" instead of \"%s\"\n", what, shown.c_str(), wanted.c_str());
+  std::exit(1);
 }
 
 std::string full_history() {
@@ -59,7 +64,18 @@ struct Program {
     write_file("qv_log.log", full_history());
     target = std::make_unique<driver::MainWindowTarget>(services.messages);
     driver = std::make_unique<driver::Driver>(*target);
+    // A user types long after the settings were last saved: the cache holds them from its
+    // next read on, however soon the first key follows the writes above.
+    target->form().settings().set_clock([] {
+      timespec now{};
+      ::clock_gettime(CLOCK_REALTIME, &now);
+      now.tv_sec += 3600;
+      return now;
+    });
   }
+  // Runs a command that answers nothing, as choose and type do when they work.
+  void run(const std::string& command) { expect(driver->execute(command), "", command.c_str()); }
+  std::string result() const { return target->form().textb_ergebnis->text(); }
 };
 
 Program& program() {
@@ -67,15 +83,16 @@ Program& program() {
   return *p;
 }
 
-// A box that holds "1" and, in turn, takes a "2" and loses it again: every keystroke
-// changes a complete set of inputs and computes.
+// 1000 EUR at 5 % over the years in box 3, which holds "1" and, in turn, takes a "2" and
+// loses it again: every keystroke changes a complete set of inputs and computes.
 class Keystrokes {
  public:
-  explicit Keystrokes(Program& p) {
-    p.driver->execute("choose Mathematik \"Zinsrechnung - Zinseszinsformel\"");
-    p.driver->execute("type 1 \"1000\"");
-    p.driver->execute("type 2 \"5\"");
-    p.driver->execute("type 3 \"1\"");
+  explicit Keystrokes(Program& p) : program_(p) {
+    p.run(std::string("choose Mathematik \"") + interest + "\"");
+    p.run("type 1 \"1000\"");
+    p.run("type 2 \"5\"");
+    p.run("type 3 \"1\"");
+    expect(p.result(), "1050,00", "1000 EUR at 5 % over one year");
     box_ = p.target->form().textb_parameter[2]->widget();
   }
   void next() {
@@ -84,8 +101,13 @@ class Keystrokes {
     QApplication::sendEvent(box_, &key);
     typed_ = !typed_;
   }
+  // The result of the last keystroke, read from the window without touching a file.
+  void check() const {
+    expect(program_.result(), typed_ ? "1795,86" : "1050,00", typed_ ? "over 12 years" : "over one year");
+  }
 
  private:
+  Program& program_;
   QWidget* box_ = nullptr;
   bool typed_ = false;
 };
@@ -93,9 +115,10 @@ class Keystrokes {
 void ListChoice(benchmark::State& state) {
   Program& p = program();
   for (auto _ : state) {
-    p.driver->execute("choose Physik \"Mechanik - Kraft - Gravitationskraft\"");
+    p.run("choose Physik \"Mechanik - Kraft - Gravitationskraft\"");
     benchmark::DoNotOptimize(p.target->workbench().picture_id);
   }
+  expect(p.target->workbench().picture_id, "p_7_1", "the picture of the gravitational force");
 }
 BENCHMARK(ListChoice)->Unit(benchmark::kMillisecond);
 
@@ -108,6 +131,7 @@ void KeystrokeRecompute(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     keys.next();
     us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    keys.check();
   }
   std::sort(us.begin(), us.end());
   state.counters["median_us"] = us[us.size() / 2];
@@ -126,7 +150,11 @@ void FirstChoiceOnAHugeHistory(benchmark::State& state) {
     state.PauseTiming();
     write_file("qv_log.log", sections);
     state.ResumeTiming();
-    p.driver->execute("choose Mathematik \"Zinsrechnung - Zinseszinsformel\"");
+    p.run(std::string("choose Mathematik \"") + interest + "\"");
+    state.PauseTiming();
+    expect(std::to_string(p.target->form().history().count()), "20", "entries after the first choice");
+    expect(std::to_string(p.target->form().history().index()), "20", "the new entry's number");
+    state.ResumeTiming();
   }
 }
 BENCHMARK(FirstChoiceOnAHugeHistory)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -139,6 +167,7 @@ int type_keystrokes(int n) {
   std::fputs("keystrokes begin\n", stderr);
   for (int i = 0; i < n; ++i) {
     keys.next();
+    keys.check();
     // A fast typist's pace, with the event loop running between keys as in the program, so
     // that the history's deferred writes happen meanwhile.
     QCoreApplication::processEvents();
@@ -146,6 +175,10 @@ int type_keystrokes(int n) {
   }
   std::fputs("keystrokes end\n", stderr);
   p.target->form().history().flush();
+  // The keys typed last reached the history.
+  const std::string typed = app::ini_read("qv_log.log", app::history_section(p.target->form().history().index()),
+                                          "Parameter3=");
+  expect(typed, n % 2 == 0 ? "1" : "12", "box 3 in the history");
   return 0;
 }
 

@@ -9,7 +9,7 @@ program=$1
 data=$2
 shots=$3
 
-for tool in xvfb-run openbox xdotool import xprop; do
+for tool in xvfb-run openbox xdotool import xprop xclip; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/setup.sh" >&2; exit 1; }
 done
 mkdir -p "$shots"
@@ -105,6 +105,12 @@ xdotool key Tab
 xdotool type --delay 40 "5"
 sleep 0.5
 import -window root "$shots/formula.png"
+# The result as the window shows it: Tab leads from the last input to the result box, whose
+# text is selected and copied as a user would copy it.
+xdotool key Tab ctrl+a ctrl+c
+sleep 0.3
+result=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+[ "$result" = "10,00" ] || fail "5 % of 200 shows '$result' instead of '10,00'"
 xdotool windowactivate --sync "$id" 2>/dev/null || true
 xdotool key ctrl+q
 wait $pid
