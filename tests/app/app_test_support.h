@@ -35,6 +35,12 @@ void write_file(const std::string& path, const std::string& bytes);
 std::string read_key(const std::string& file, std::string_view section, std::string_view key);
 bool file_exists(const std::string& path);
 
+// A main window built and shown offscreen, one more instance in the current directory.
+std::unique_ptr<app::Form1_Quintor> new_main_window();
+// Selects a title in the list of a subject of window `w` and chooses it as a double-click
+// does; false when the list has no such title.
+bool choose_in(app::Form1_Quintor& w, int subject, const std::string& title);
+
 // A test in its own current directory with recording services.
 class ShellTest : public ::testing::Test {
  protected:

@@ -224,14 +224,10 @@ class TwoInstances : public Safety, public ::testing::WithParamInterface<TwoInst
 TEST_P(TwoInstances, KeepTheirEntriesApart) {
   write_file(log_file, entries(GetParam().entries_before, rule_of_three));
   app::Form1_Quintor& a = *form;
-  app::Form1_Quintor b;
-  b.quit = [](int) {};
-  ASSERT_EQ(b.create(), app::Form1_Quintor::Created::shown);
+  const auto second = app_test::new_main_window();
+  app::Form1_Quintor& b = *second;
   auto choose_in = [](app::Form1_Quintor& w, const std::string& title) {
-    platform::ListBox& list = w.subject_list(app::mathematik);
-    for (int i = 0; i < list.count(); ++i)
-      if (list.item(i) == title) list.select(i);
-    w.select_formula(app::mathematik);
+    ASSERT_TRUE(app_test::choose_in(w, app::mathematik, title)) << title;
   };
   auto type_in = [](app::Form1_Quintor& w, int k, const char* text) {
     QTest::keyClicks(w.textb_parameter[static_cast<std::size_t>(k - 1)]->widget(), QString::fromUtf8(text));
@@ -272,13 +268,8 @@ TEST_F(Safety, AnEntryAmongEntriesOfItsTitleIsKnownByItsInputs) {
   type(1, "200");
   type(2, "5");
   form->history().flush();
-  app::Form1_Quintor other;
-  other.quit = [](int) {};
-  ASSERT_EQ(other.create(), app::Form1_Quintor::Created::shown);
-  platform::ListBox& list = other.subject_list(app::mathematik);
-  for (int i = 0; i < list.count(); ++i)
-    if (list.item(i) == percent) list.select(i);
-  other.select_formula(app::mathematik);  // ours is [19] now
+  const auto other = app_test::new_main_window();
+  ASSERT_TRUE(app_test::choose_in(*other, app::mathematik, percent));  // ours is [19] now
   type(2, "0");
   form->history().flush();
   EXPECT_EQ(entry(19, "Parameter1="), "200");

@@ -207,13 +207,9 @@ class DamagedHistory : public app_test::ShellTest, public ::testing::WithParamIn
 // whatever the file holds never crashes.
 TEST_P(DamagedHistory, KeepsTheProgramWorking) {
   write_file(log_file, GetParam().content);
-  app::Form1_Quintor form;
-  form.quit = [](int) {};
-  ASSERT_EQ(form.create(), app::Form1_Quintor::Created::shown);
-  platform::ListBox& list = form.subject_list(app::mathematik);
-  for (int i = 0; i < list.count(); ++i)
-    if (list.item(i) == percent) list.select(i);
-  form.select_formula(app::mathematik);
+  const auto window = app_test::new_main_window();
+  app::Form1_Quintor& form = *window;
+  ASSERT_TRUE(app_test::choose_in(form, app::mathematik, percent));
   EXPECT_EQ(form.workbench().formula_title, percent);
   for (int i = 0; i < 25 && form.cb_zurueck->enabled(); ++i) form.history_back();
   for (int i = 0; i < 25 && form.cb_vor->enabled(); ++i) form.history_forward();

@@ -2,19 +2,15 @@
 # smoke_test.sh PROGRAM DATA_DIR SCREENSHOT_DIR
 # Runs the program as a user would, on a virtual display with a window manager. Keys go
 # through the X server as typed keys (xdotool without --window): events sent to a window
-# directly confuse the modifier state of later runs. KEEP_SMOKE_DIR=1 keeps the working
-# directory with the program's logs.
+# directly confuse the modifier state of later runs.
 set -euo pipefail
 program=$1
 data=$2
 shots=$3
 
-for tool in xvfb-run openbox xdotool import xprop xclip; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/setup.sh" >&2; exit 1; }
-done
+source "$(dirname "$0")/smoke_common.sh"
+need_tools xvfb-run openbox xdotool import xprop xclip
 mkdir -p "$shots"
-work=$(mktemp -d)
-trap '[ -n "${KEEP_SMOKE_DIR:-}" ] || rm -rf "$work"' EXIT
 cp "$data/camera.wav" "$data/quintor_alle_formeln.html" "$work/"
 mkdir -p "$work/Tutorial"
 cp "$data/Tutorial/tutorial_start.html" "$work/Tutorial/"
@@ -60,6 +56,20 @@ choose_percentages() {
   sleep 1.0
 }
 
+# Waits for the program started last ($pid) to end with the status $1, after $2.
+expect_end() {
+  wait "$pid"
+  local status=$?
+  [ "$status" -eq "$1" ] || fail "$2 ended with status $status instead of $1"
+}
+
+# Types the base value $1 and the percentage $2 into the chosen percentage formula.
+type_percentage() {
+  xdotool type --delay 40 "$1"
+  xdotool key Tab
+  xdotool type --delay 40 "$2"
+}
+
 # 1. Start, look, choose a formula through the search, compute it, and end with Strg+Q.
 export QT_QPA_PLATFORM=xcb
 "$program" >"$work/run1.log" 2>&1 &
@@ -100,9 +110,7 @@ find=$(xdotool search --onlyvisible --name '^Suchen' | head -1)
 [ -n "$find" ] && { xdotool windowactivate --sync "$find" 2>/dev/null || true; xdotool key Escape; }
 sleep 0.3
 choose_percentages "$id" search.png
-xdotool type --delay 40 "200"
-xdotool key Tab
-xdotool type --delay 40 "5"
+type_percentage 200 5
 sleep 0.5
 import -window root "$shots/formula.png"
 # The result as the window shows it: Tab leads from the last input to the result box, whose
@@ -113,9 +121,7 @@ result=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
 [ "$result" = "10,00" ] || fail "5 % of 200 shows '$result' instead of '10,00'"
 xdotool windowactivate --sync "$id" 2>/dev/null || true
 xdotool key ctrl+q
-wait $pid
-status=$?
-[ $status -eq 1 ] || fail "Strg+Q ended with status $status instead of 1"
+expect_end 1 "Strg+Q"
 # Typed inputs reach the history within a second, and at the end at the latest.
 grep -q "Parameter1=200" "$work/qv_log.log" || fail "the history did not take the inputs"
 
@@ -126,14 +132,10 @@ pid=$!
 id=$(main_window) || fail "no window at the start ended by SIGTERM"
 sleep 0.5
 choose_percentages "$id"
-xdotool type --delay 40 "300"
-xdotool key Tab
-xdotool type --delay 40 "7"
+type_percentage 300 7
 sleep 0.3
 kill -TERM $pid
-wait $pid
-status=$?
-[ $status -eq 0 ] || fail "SIGTERM ended with status $status instead of 0"
+expect_end 0 "SIGTERM"
 grep -q "Parameter1=300" "$work/qv_log.log" || fail "the inputs typed before SIGTERM did not reach the history"
 
 # 3. Closing the window ends with status 0; the history of the first run is still there.
@@ -143,9 +145,7 @@ id=$(main_window) || fail "no window at the third start"
 sleep 0.5
 xdotool windowactivate --sync "$id" 2>/dev/null || true
 xdotool key alt+F4
-wait $pid
-status=$?
-[ $status -eq 0 ] || fail "closing the window ended with status $status instead of 0"
+expect_end 0 "closing the window"
 grep -q "Prozentrechnung" "$work/qv_log.log" || fail "the history did not survive"
 echo "main window passed"
 SESSION

@@ -7,12 +7,9 @@ set -euo pipefail
 program=$1
 shots=$2
 
-for tool in xvfb-run openbox xdotool import xprop xwininfo; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/setup.sh" >&2; exit 1; }
-done
+source "$(dirname "$0")/smoke_common.sh"
+need_tools xvfb-run openbox xdotool import xprop xwininfo
 mkdir -p "$shots"
-work=$(mktemp -d)
-trap '[ -n "${KEEP_SMOKE_DIR:-}" ] || rm -rf "$work"' EXIT
 
 cat > "$work/session.sh" <<'SESSION'
 #!/usr/bin/env bash
