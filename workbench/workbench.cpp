@@ -77,12 +77,16 @@ void Workbench::show_formula_header() {
 }
 
 void Workbench::hide_formula_header() {
+  hide_formula_headings();
+  mask_.cb_zurueck->hide();
+  mask_.cb_vor->hide();
+}
+
+void Workbench::hide_formula_headings() {
   mask_.label_formelname->hide();
   mask_.label_formel_->hide();
   mask_.label_parametereingabe->hide();
   mask_.label_ergebnis_1->hide();
-  mask_.cb_zurueck->hide();
-  mask_.cb_vor->hide();
 }
 
 void Workbench::show_formula_name() { mask_.label_formelname->set_text(formula_title); }
@@ -99,19 +103,12 @@ void Workbench::initialise_mask() {
 }
 
 void Workbench::show_empty_mask() {
-  for (int k = 1; k <= row_count; ++k) mask_.box(k).set_text({});
-  mask_.textb_ergebnis->set_text({});
-  for (int k = 1; k <= row_count; ++k) mask_.icon(k).set_icon(icon_cross);
   hide_all_rows(*this);
   hide_option_buttons();
-  for (int k = 1; k <= option_count; ++k) mask_.option(k).set_checked(false);
   mask_.pictb_1->hide();
   picture_id.clear();
   mask_.label_formelname->set_text({});
-  mask_.label_formelname->hide();
-  mask_.label_formel_->hide();
-  mask_.label_parametereingabe->hide();
-  mask_.label_ergebnis_1->hide();
+  hide_formula_headings();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -52,12 +52,15 @@ class Workbench : public FormulaState {
   void hide_symbol_labels();
   void show_formula_header();
   void hide_formula_header();
+  // The formula's name and the mask's headings, not the history buttons.
+  void hide_formula_headings();
   void show_formula_name();
   void show_fixed_text(int row, std::string_view text);
   // The empty mask of a window that has shown no formula yet.
   void initialise_mask();
-  // The mask of no formula while the history is stepped through: nothing chosen, no
-  // picture, no row, no option; the history buttons stay as they are.
+  // The mask of no formula while the history is stepped through: no picture, no row, no
+  // option, no headings; the history buttons stay as they are. The step has already emptied
+  // the boxes and unchecked the options.
   void show_empty_mask();
 
   // --- picture ---

@@ -139,15 +139,31 @@ render_formula() {
     fail dvipng "$tex/formulas.log"
 }
 
+# numbered ARRAY STEM COUNT: ARRAY gets the scratch files STEM0001.png to STEM<COUNT>.png.
+numbered() {
+  local -n numbered_files=$1
+  local page
+  numbered_files=()
+  for ((page = 1; page <= $3; ++page)); do
+    printf -v 'numbered_files[page - 1]' '%s/%s%04d.png' "$tex" "$2" "$page"
+  done
+}
+
+# add_pages SOURCES FILES: appends each rendered file to pages, named after its source's id.
+add_pages() {
+  local -n added_sources=$1 added_files=$2
+  local i id
+  for i in "${!added_sources[@]}"; do
+    id=${added_sources[i]##*/}
+    pages+=("(" "${added_files[i]}" -set filename:id "${id%.tex}" ")")
+  done
+}
+
 # The figures, and the resolution of each, in figure_files and figure_dpi.
 render_figures() {
-  local page
   figure_document figures '' "$@"
   raster "$tex/figures.pdf" "$dpi" "$tex/figure%04d.png"
-  figure_files=()
-  for ((page = 1; page <= $#; ++page)); do
-    printf -v 'figure_files[page - 1]' '%s/figure%04d.png' "$tex" "$page"
-  done
+  numbered figure_files figure $#
   fit render_figure "${figure_files[@]}"
   figure_dpi=("${page_dpi[@]}")
 }
@@ -176,21 +192,19 @@ if [[ $mode == layers ]]; then
   figure_document lines '\tikzset{every picture/.append style={text opacity=0}, qvshade/.append style={fill opacity=0}}' "${figures[@]}"
   for layer in letters lines; do
     raster "$tex/$layer.pdf" "$dpi" "$tex/$layer%04d.png"
+    numbered "${layer}_files" "$layer" ${#figures[@]}
     for i in "${!figures[@]}"; do
-      ((figure_dpi[i] == dpi)) || raster "$tex/$layer.pdf" "${figure_dpi[i]}" "$(printf '%s/%s%04d.png' "$tex" "$layer" $((i + 1)))" $((i + 1))
+      ((figure_dpi[i] == dpi)) || raster "$tex/$layer.pdf" "${figure_dpi[i]}" "${tex}/$layer$(printf %04d $((i + 1))).png" $((i + 1))
     done
   done
   # Each layer cut where the whole figure is trimmed.
   mapfile -t boxes < <(ink_boxes "${figure_files[@]}")
   pages=() layers=()
+  add_pages figures figure_files
   for i in "${!figures[@]}"; do
     id=${figures[i]##*/}
-    id=${id%.tex}
-    pages+=("(" "${figure_files[i]}" -set filename:id "$id" ")")
-    for layer in letters lines; do
-      printf -v file '%s/%s%04d.png' "$tex" "$layer" $((i + 1))
-      layers+=("(" "$file" -crop "${boxes[i]}" -set filename:id "${id}_$layer" ")")
-    done
+    layers+=("(" "${letters_files[i]}" -crop "${boxes[i]}" -set filename:id "${id%.tex}_letters" ")")
+    layers+=("(" "${lines_files[i]}" -crop "${boxes[i]}" -set filename:id "${id%.tex}_lines" ")")
   done
   finish -trim "${pages[@]}"
   finish +repage "${layers[@]}"
@@ -249,23 +263,14 @@ if ((${#formulas[@]})); then
     fail latex "$tex/formulas.log"
   (cd "$tex" && "$dvipng" -q -T tight -D "$dpi" -bg White -o 'formula%04d.png' formulas.dvi >/dev/null) ||
     fail dvipng "$tex/formulas.log"
-  formula_files=()
-  for ((page = 1; page <= ${#formulas[@]}; ++page)); do
-    printf -v 'formula_files[page - 1]' '%s/formula%04d.png' "$tex" "$page"
-  done
+  numbered formula_files formula ${#formulas[@]}
   fit render_formula "${formula_files[@]}"
-  for i in "${!formulas[@]}"; do
-    id=${formulas[i]##*/}
-    pages+=("(" "${formula_files[i]}" -set filename:id "${id%.tex}" ")")
-  done
+  add_pages formulas formula_files
 fi
 
 if ((${#figures[@]})); then
   render_figures "${figures[@]}"
-  for i in "${!figures[@]}"; do
-    id=${figures[i]##*/}
-    pages+=("(" "${figure_files[i]}" -set filename:id "${id%.tex}" ")")
-  done
+  add_pages figures figure_files
 fi
 
 finish -trim "${pages[@]}"
