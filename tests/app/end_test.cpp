@@ -2,9 +2,7 @@
 // a terminal) or the display connection breaking. Typed inputs that only the end writes reach
 // the history either way, and a signal ends the program as closing its window does.
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,66 +10,16 @@
 #include <cstring>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "app/application.h"
 #include "tests/app/app_test_support.h"
-
-extern char** environ;
+#include "tests/app/child_process.h"
 
 namespace {
 
+using app_test::first_line;
 using app_test::read_file;
-
-struct Process {
-  pid_t pid = -1;
-  int out = -1;  // its standard output
-};
-
-// Starts a program with the environment changed as given ("NAME=value"), its standard output
-// on a pipe.
-Process start(const std::vector<std::string>& arguments, const std::vector<std::string>& changes, bool piped) {
-  std::vector<std::string> env_strings;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    bool replaced = false;
-    for (const std::string& c : changes)
-      if (entry.substr(0, entry.find('=') + 1) == c.substr(0, c.find('=') + 1)) replaced = true;
-    if (!replaced) env_strings.push_back(entry);
-  }
-  for (const std::string& c : changes) env_strings.push_back(c);
-  std::vector<char*> env;
-  for (std::string& e : env_strings) env.push_back(e.data());
-  env.push_back(nullptr);
-  std::vector<char*> argv;
-  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-
-  Process p;
-  int fds[2] = {-1, -1};
-  if (piped && pipe(fds) != 0) return p;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (piped) {
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-  }
-  if (posix_spawn(&p.pid, argv[0], &actions, nullptr, argv.data(), env.data()) != 0) p.pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  if (piped) {
-    close(fds[1]);
-    p.out = fds[0];
-  }
-  return p;
-}
-
-// The first line the process prints; empty when it ends first.
-std::string first_line(int fd) {
-  std::string line;
-  char c = 0;
-  while (read(fd, &c, 1) == 1 && c != '\n') line += c;
-  return line;
-}
+using app_test::start_piped_child;
 
 // The process's wait status; a process that has not ended after a minute is killed.
 int wait_for(pid_t pid) {
@@ -95,7 +43,7 @@ std::string describe(int status) {
 class EndedFromOutside : public app_test::ShellTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EndedFromOutside, EndsAsClosingTheWindowDoesAndKeepsTheInputs) {
-  Process p = start({QUINTOR_END_HELPER, cwd.path("")}, {"QT_QPA_PLATFORM=offscreen"}, true);
+  const app_test::PipedChild p = start_piped_child({{QUINTOR_END_HELPER, cwd.path("")}, {"QT_QPA_PLATFORM=offscreen"}});
   ASSERT_GT(p.pid, 0);
   ASSERT_EQ(first_line(p.out), "ready");
   kill(p.pid, GetParam());
@@ -119,26 +67,18 @@ TEST_F(BrokenDisplay, KeepsTheInputs) {
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const std::string fd = std::to_string(ready[1]);
-  pid_t server = -1;
-  {
-    const std::vector<std::string> arguments = {"/usr/bin/Xvfb", "-displayfd", fd, "-nolisten", "tcp", "-screen", "0",
-                                                "1024x768x24"};
-    std::vector<char*> argv;
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, ready[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    ASSERT_EQ(posix_spawn(&server, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-  }
+  const pid_t server = app_test::start_child(
+      {.arguments = {"/usr/bin/Xvfb", "-displayfd", fd, "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
+       .closed = {ready[0]},
+       .quiet = true});
+  ASSERT_GT(server, 0);
   close(ready[1]);
   const std::string display = first_line(ready[0]);
   close(ready[0]);
   ASSERT_FALSE(display.empty()) << "Xvfb did not start";
 
-  Process p = start({QUINTOR_END_HELPER, cwd.path("")}, {"QT_QPA_PLATFORM=xcb", "DISPLAY=:" + display}, true);
+  const app_test::PipedChild p =
+      start_piped_child({{QUINTOR_END_HELPER, cwd.path("")}, {"QT_QPA_PLATFORM=xcb", "DISPLAY=:" + display}});
   ASSERT_GT(p.pid, 0);
   const std::string line = first_line(p.out);
   kill(server, SIGKILL);

@@ -2,7 +2,6 @@
 // half-written file, and (before the new file has its name) no temporary file either.
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,8 +10,7 @@
 #include <thread>
 
 #include "tests/app/app_test_support.h"
-
-extern char** environ;
+#include "tests/app/child_process.h"
 
 namespace {
 
@@ -26,17 +24,8 @@ std::string text_of(char fill, std::size_t size) {
   return t;
 }
 
-pid_t start(const std::vector<std::string>& arguments, int out_fd = -1) {
-  std::vector<char*> argv;
-  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (out_fd >= 0) posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return failed ? -1 : pid;
+pid_t start(std::vector<std::string> arguments, int out_fd = -1) {
+  return app_test::start_child({.arguments = std::move(arguments), .out = out_fd});
 }
 
 int wait_for(pid_t pid) {
