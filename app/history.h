@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/history_file.h"
+#include "store/history_file.h"
 #include "workbench/mask.h"
 
 namespace wb {
@@ -38,12 +38,12 @@ class History {
 
  private:
   void empty_mask();
-  void restore(const IniDocument& d);
+  void restore(const store::IniDocument& d);
   void clear_option_buttons();
 
   wb::Workbench& bench_;
   const wb::Mask& mask_;
-  HistoryFile file_;
+  store::HistoryFile file_;
   int history_index_ = 0;
 };
 

@@ -1,12 +1,12 @@
 #include "app/options_window.h"
 
 #include "app/dialog_units.h"
-#include "app/ini_store.h"
 #include "app/label_fit.h"
 #include "app/settings.h"
 #include "catalogue/catalogue.h"
 #include "encoding/utf8.h"
 #include "platform/services.h"
+#include "store/ini_store.h"
 #include "workbench/number_text.h"
 
 namespace app {
@@ -132,7 +132,7 @@ void Form2_QVoptionen::build() {
 }
 
 std::string Form2_QVoptionen::load_option_settings() {
-  const IniDocument d = IniDocument::load(settings_file());
+  const store::IniDocument d = store::IniDocument::load(settings_file());
   const std::string parameter = d.read(section_komma, key_parameter);
   const std::string ergebnis = d.read(section_komma, key_ergebnis);
   const std::string effekt = d.read(section_sound, key_effekt);
@@ -178,7 +178,7 @@ bool Form2_QVoptionen::save_option_settings() {
   const std::string ergebnis = std::string(key_ergebnis) + textb_nachkomma_ergebnis->text();
   const std::string effekt = std::string(key_effekt) + (checkbox_sound->checked() ? "1" : "0");
   const std::string color = std::string(key_color) + (checkbox_color_color->checked() ? "1" : "0");
-  return ini_update(settings_file(), [&](IniDocument& d) {
+  return store::ini_update(settings_file(), [&](store::IniDocument& d) {
     d.write(section_komma, parameter);
     d.write(section_komma, ergebnis);
     d.write(section_sound, effekt);

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "app/ini_store.h"
 #include "catalogue/catalogue.h"
 #include "platform/controls.h"
 #include "platform/rich_text_box.h"
 #include "platform/window.h"
+#include "store/ini_store.h"
 #include "workbench/number_text.h"
 
 namespace app {
@@ -20,7 +20,7 @@ namespace {
 // The clock steps of the file times that a change may hide in, with room to spare.
 constexpr long long recent_ns = 100'000'000;
 
-int setting(const IniDocument& d, std::string_view section, std::string_view key, int fallback) {
+int setting(const store::IniDocument& d, std::string_view section, std::string_view key, int fallback) {
   const std::string value = d.read(section, key);
   return value.empty() ? fallback : wb::read_int(value);
 }
@@ -30,11 +30,11 @@ long long ns_of(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1
 }  // namespace
 
 int read_setting(std::string_view section, std::string_view key, int fallback) {
-  return setting(IniDocument::load(settings_file()), section, key, fallback);
+  return setting(store::IniDocument::load(settings_file()), section, key, fallback);
 }
 
 SettingsValues read_settings(const std::string& file) {
-  const IniDocument d = IniDocument::load(file);
+  const store::IniDocument d = store::IniDocument::load(file);
   SettingsValues v;
   v.parameter_decimals = setting(d, section_komma, key_parameter, default_decimals);
   v.result_decimals = setting(d, section_komma, key_ergebnis, default_decimals);

@@ -15,11 +15,11 @@
 #include <cstdio>
 
 #include "app/application.h"
-#include "app/history_file.h"
 #include "app/main_window.h"
 #include "app/subjects.h"
 #include "catalogue/catalogue.h"
 #include "platform/list_box.h"
+#include "store/history_file.h"
 #include "tests/support/fake_services.h"
 
 int main(int argc, char** argv) {
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   if (!QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) return 2;
   testing_support::FakeServices services;
   services.sound.file_exists = false;
-  app::set_history_write_delay(std::chrono::hours(1));
+  store::set_history_write_delay(std::chrono::hours(1));
   QTimer::singleShot(0, [] {
     app::Form1_Quintor* form = app::main_form;
     if (!form) return;

@@ -13,13 +13,13 @@
 
 #include "app/application.h"
 #include "tests/app/app_test_support.h"
-#include "tests/app/child_process.h"
+#include "tests/store/child_process.h"
 
 namespace {
 
-using app_test::first_line;
+using store_test::first_line;
 using app_test::read_file;
-using app_test::start_piped_child;
+using store_test::start_piped_child;
 
 // The process's wait status; a process that has not ended after a minute is killed.
 int wait_for(pid_t pid) {
@@ -43,7 +43,7 @@ std::string describe(int status) {
 class EndedFromOutside : public app_test::ShellTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EndedFromOutside, EndsAsClosingTheWindowDoesAndKeepsTheInputs) {
-  const app_test::PipedChild p = start_piped_child({{QUINTOR_END_HELPER, cwd.path("")}, {"QT_QPA_PLATFORM=offscreen"}});
+  const store_test::PipedChild p = start_piped_child({{QUINTOR_END_HELPER, cwd.path("")}, {"QT_QPA_PLATFORM=offscreen"}});
   ASSERT_GT(p.pid, 0);
   ASSERT_EQ(first_line(p.out), "ready");
   kill(p.pid, GetParam());
@@ -67,7 +67,7 @@ TEST_F(BrokenDisplay, KeepsTheInputs) {
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const std::string fd = std::to_string(ready[1]);
-  const pid_t server = app_test::start_child(
+  const pid_t server = store_test::start_child(
       {.arguments = {"/usr/bin/Xvfb", "-displayfd", fd, "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
        .closed = {ready[0]},
        .quiet = true});
@@ -77,7 +77,7 @@ TEST_F(BrokenDisplay, KeepsTheInputs) {
   close(ready[0]);
   ASSERT_FALSE(display.empty()) << "Xvfb did not start";
 
-  const app_test::PipedChild p =
+  const store_test::PipedChild p =
       start_piped_child({{QUINTOR_END_HELPER, cwd.path("")}, {"QT_QPA_PLATFORM=xcb", "DISPLAY=:" + display}});
   ASSERT_GT(p.pid, 0);
   const std::string line = first_line(p.out);

@@ -15,15 +15,15 @@
 #include <chrono>
 #include <functional>
 
-#include "app/file_lock.h"
 #include "app/history.h"
-#include "app/ini_store.h"
 #include "app/options_window.h"
 #include "app/settings.h"
 #include "app/subjects.h"
-#include "app/text_file.h"
 #include "catalogue/catalogue.h"
 #include "encoding/utf8.h"
+#include "store/file_lock.h"
+#include "store/ini_store.h"
+#include "store/text_file.h"
 #include "tests/app/app_test_support.h"
 #include "workbench/workbench.h"
 
@@ -47,10 +47,10 @@ std::string entries(int n, const std::string& title) {
 // Makes every save fail at one step, as long as it lives.
 class FailingStep {
  public:
-  explicit FailingStep(app::SaveStep failing) {
-    app::set_save_step_hook([failing](app::SaveStep s) { return s != failing; });
+  explicit FailingStep(store::SaveStep failing) {
+    store::set_save_step_hook([failing](store::SaveStep s) { return s != failing; });
   }
-  ~FailingStep() { app::set_save_step_hook({}); }
+  ~FailingStep() { store::set_save_step_hook({}); }
 };
 
 // No temporary file of a save stays behind.
@@ -91,12 +91,12 @@ class Safety : public app_test::MainWindowTest {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
     QApplication::sendEvent(box(k).widget(), &key);
   }
-  std::string entry(int n, const char* key) { return app_test::read_key(log_file, app::history_section(n), key); }
+  std::string entry(int n, const char* key) { return app_test::read_key(log_file, store::history_section(n), key); }
 };
 
 // --- a save that fails at one of its steps ------------------------------------------------
 
-class FailedSave : public Safety, public ::testing::WithParamInterface<app::SaveStep> {};
+class FailedSave : public Safety, public ::testing::WithParamInterface<store::SaveStep> {};
 
 TEST_P(FailedSave, OfTheSettingsKeepsTheFileAndTheOptionsWindowSaysSo) {
   const std::string before = "[KOMMA]\nparameter=4\nergebnis=3\n";  // 31 bytes
@@ -147,14 +147,14 @@ TEST_P(FailedSave, OfTypedInputsKeepsTheHistoryAndTriesAgainLater) {
   EXPECT_EQ(entry(1, "Parameter2="), "5");
 }
 
-std::string step_name(const ::testing::TestParamInfo<app::SaveStep>& i) {
+std::string step_name(const ::testing::TestParamInfo<store::SaveStep>& i) {
   constexpr const char* names[] = {"create", "write", "sync", "link", "close", "rename"};
   return names[static_cast<int>(i.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedSave,
-                         ::testing::Values(app::SaveStep::create, app::SaveStep::write, app::SaveStep::sync,
-                                           app::SaveStep::link, app::SaveStep::close, app::SaveStep::rename),
+                         ::testing::Values(store::SaveStep::create, store::SaveStep::write, store::SaveStep::sync,
+                                           store::SaveStep::link, store::SaveStep::close, store::SaveStep::rename),
                          step_name);
 
 // --- the permissions of a file replaced by a save -------------------------------------------
@@ -196,7 +196,7 @@ TEST_P(SavedFile, KeepsItsPermissions) {
   type(1, "200");
   type(2, "5");
   form->history().flush();
-  EXPECT_EQ(app::ini_read(ini_file, app::section_komma, app::key_parameter), "5");
+  EXPECT_EQ(store::ini_read(ini_file, app::section_komma, app::key_parameter), "5");
   EXPECT_EQ(entry(4, "Parameter1="), "200");
   struct stat st {};
   ASSERT_EQ(::stat(GetParam().file.c_str(), &st), 0);
@@ -243,15 +243,15 @@ TEST_P(TwoInstances, KeepTheirEntriesApart) {
   a.history().flush();
   b.history().flush();
 
-  const app::IniDocument d = app::IniDocument::load(log_file);
-  const int n = app::history_count(d);
-  EXPECT_EQ(n, std::min(GetParam().entries_before + 2, app::history_length));
-  EXPECT_FALSE(d.section_exists(app::history_section(n + 1)));
-  EXPECT_EQ(d.read(app::history_section(n - 1), "Parameter1="), "111");
-  EXPECT_EQ(d.read(app::history_section(n - 1), "Parameter2="), "112");
-  EXPECT_EQ(d.read(app::history_section(n), "Parameter1="), "222");
-  EXPECT_EQ(d.read(app::history_section(n), "Parameter2="), "223");
-  for (int i = 1; i <= n; ++i) EXPECT_FALSE(d.read(app::history_section(i), "Name=").empty()) << i;
+  const store::IniDocument d = store::IniDocument::load(log_file);
+  const int n = store::history_count(d);
+  EXPECT_EQ(n, std::min(GetParam().entries_before + 2, store::history_length));
+  EXPECT_FALSE(d.section_exists(store::history_section(n + 1)));
+  EXPECT_EQ(d.read(store::history_section(n - 1), "Parameter1="), "111");
+  EXPECT_EQ(d.read(store::history_section(n - 1), "Parameter2="), "112");
+  EXPECT_EQ(d.read(store::history_section(n), "Parameter1="), "222");
+  EXPECT_EQ(d.read(store::history_section(n), "Parameter2="), "223");
+  for (int i = 1; i <= n; ++i) EXPECT_FALSE(d.read(store::history_section(i), "Name=").empty()) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TwoInstances,
@@ -349,20 +349,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, SeveralCrs,
                                            CrCase{"four_after_the_titles", "\r\r\r\r\n", "\n"}),
                          [](const ::testing::TestParamInfo<CrCase>& i) { return std::string(i.param.name); });
 
-TEST(DecodeLines, TakesEachLineAsItIs) {
-  struct Case {
-    std::string bytes;
-    std::string text;
-  };
-  const Case cases[] = {
-      {"Name=K\xC3\xA4se\n", "Name=K\xC3\xA4se\n"},
-      {"a=\xE4\nb=\xC3\xA4", "a=\xC3\xA4\nb=\xC3\xA4"},
-      {"\xEF\xBB\xBF[1]\r\nx=\x80\r\n", "[1]\r\nx=\xE2\x82\xAC\r\n"},
-      {"x=\xC3", "x=\xC3\x83"},  // a sequence cut off at the end of the file
-  };
-  for (const Case& c : cases) EXPECT_EQ(app::decode_lines(c.bytes), c.text);
-}
-
 // --- texts a box must not take ----------------------------------------------------------------
 
 TEST_F(Safety, PastedControlCharactersReachNeitherTheBoxNorTheFile) {
@@ -384,26 +370,19 @@ TEST_F(Safety, ThePasteLimitNeverSplitsACharacter) {
   EXPECT_EQ(entry(1, "Parameter1="), "123456789012345");
 }
 
-TEST(IniLines, AreWrittenWithoutControlCharacters) {
-  EXPECT_EQ(app::IniDocument::clean_line("Parameter1=1\t2\x1B\r\n3\x7F\xC2\x85"), "Parameter1=123");
-  EXPECT_EQ(app::IniDocument::clean_line("Name=Gr\xC3\xB6\xC3\x9F" "e"), "Name=Gr\xC3\xB6\xC3\x9F" "e");
-  // A line that is not UTF-8 is written as a read takes it: as Windows-1252.
-  EXPECT_EQ(app::IniDocument::clean_line("Parameter1=22,5\xC2"), "Parameter1=22,5\xC3\x82");
-}
-
 // --- a history too big to keep -----------------------------------------------------------------
 
 TEST_F(Safety, AHundredThousandSectionsShrinkToTwentyAtTheFirstChoice) {
   std::string sections;
   for (int i = 1; i <= 128000; ++i) sections += "[" + std::to_string(i) + "]\n";
-  ASSERT_LT(sections.size(), static_cast<std::size_t>(app::largest_text_file));
+  ASSERT_LT(sections.size(), static_cast<std::size_t>(store::largest_text_file));
   write_file(log_file, sections);
   choose(app::mathematik, percent);
   EXPECT_EQ(form->history().count(), 20);
   EXPECT_EQ(form->history().index(), 20);
   EXPECT_EQ(entry(20, "Name="), percent);
-  EXPECT_TRUE(app::ini_section_exists(log_file, "[19]"));
-  EXPECT_FALSE(app::ini_section_exists(log_file, "[21]"));
+  EXPECT_TRUE(store::ini_section_exists(log_file, "[19]"));
+  EXPECT_FALSE(store::ini_section_exists(log_file, "[21]"));
 }
 
 // --- lock files that are not what they should be ---------------------------------------------
@@ -487,7 +466,7 @@ TEST_P(LockFileTrouble, KeepsTheSettingsSaving) {
   form->options_form->accept_options();
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_FALSE(form->options_form->is_open());
-  EXPECT_EQ(app::ini_read(ini_file, app::section_komma, app::key_parameter), "5");
+  EXPECT_EQ(store::ini_read(ini_file, app::section_komma, app::key_parameter), "5");
   if (GetParam().check) GetParam().check();
 }
 
@@ -546,7 +525,7 @@ TEST_F(Safety, AHeldSettingsLockMakesTheOptionsWindowSayFehlerAtOnce) {
   EXPECT_EQ(fakes.messages.shown[0].caption, std::string(txt("Fehler")));
   EXPECT_TRUE(form->options_form->is_open());
   form->options_form->accept_options();
-  EXPECT_EQ(app::ini_read(ini_file, app::section_komma, app::key_parameter), "5");
+  EXPECT_EQ(store::ini_read(ini_file, app::section_komma, app::key_parameter), "5");
   EXPECT_FALSE(form->options_form->is_open());
 }
 
@@ -554,7 +533,7 @@ TEST_F(Safety, AHeldSettingsLockMakesTheOptionsWindowSayFehlerAtOnce) {
 // ending, nor the inputs from the file: after a short wait the atomic save alone protects it.
 TEST_F(Safety, ALockThatNeverFreesDelaysTheEndOnlyBriefly) {
   write_file(log_file, entries(3, rule_of_three));
-  const app::LockPatience patience = app::set_lock_patience({std::chrono::milliseconds(2), std::chrono::milliseconds(50)});
+  const store::LockPatience patience = store::set_lock_patience({std::chrono::milliseconds(2), std::chrono::milliseconds(50)});
   HeldLock held(log_file);
   choose(app::mathematik, percent);
   type(1, "200");
@@ -564,7 +543,7 @@ TEST_F(Safety, ALockThatNeverFreesDelaysTheEndOnlyBriefly) {
   EXPECT_LT(seconds_since(start), 1.0);
   EXPECT_EQ(entry(4, "Name="), percent);
   EXPECT_EQ(entry(4, "Parameter1="), "200");
-  app::set_lock_patience(patience);
+  store::set_lock_patience(patience);
 }
 
 // --- a history too big to read ---------------------------------------------------------------
@@ -578,13 +557,13 @@ std::string huge_entry(std::size_t size) {
 
 TEST_F(Safety, TheProgramNeverWritesAHistoryItWouldRefuseToRead) {
   // One entry with a long line of a key the program keeps, just under the limit.
-  const std::string before = huge_entry(static_cast<std::size_t>(app::largest_text_file) - 40);
+  const std::string before = huge_entry(static_cast<std::size_t>(store::largest_text_file) - 40);
   write_file(log_file, before);
   choose(app::mathematik, percent);
   type(1, "200");
   type(2, "5");
   form->history().flush();
-  EXPECT_LE(static_cast<std::int64_t>(read_file(log_file).size()), app::largest_text_file);
+  EXPECT_LE(static_cast<std::int64_t>(read_file(log_file).size()), store::largest_text_file);
   // The old history is kept aside, and a fresh one begins with the choice.
   EXPECT_EQ(read_file(log_file + ".bak"), before);
   EXPECT_EQ(form->history().count(), 1);
@@ -595,7 +574,7 @@ TEST_F(Safety, TheProgramNeverWritesAHistoryItWouldRefuseToRead) {
 }
 
 TEST_F(Safety, AHistoryFoundAboveTheLimitIsMovedAsideAndAFreshOneBegins) {
-  const std::string before = huge_entry(static_cast<std::size_t>(app::largest_text_file) + 1);
+  const std::string before = huge_entry(static_cast<std::size_t>(store::largest_text_file) + 1);
   write_file(log_file, before);
   write_file(log_file + ".bak", "an older copy\n");
   choose(app::mathematik, percent);

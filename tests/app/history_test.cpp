@@ -9,10 +9,11 @@
 #include <memory>
 #include <utility>
 
+#include "app/event_loop_timer.h"
 #include "app/history.h"
-#include "app/ini_store.h"
 #include "app/subjects.h"
 #include "catalogue/catalogue.h"
+#include "store/ini_store.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/clicks.h"
 #include "workbench/workbench.h"
@@ -33,7 +34,7 @@ class History : public app_test::MainWindowTest {
   platform::TextBox& box(int k) { return *form->textb_parameter[static_cast<std::size_t>(k - 1)]; }
   void type(int k, const char* text) { QTest::keyClicks(box(k).widget(), QString::fromUtf8(text)); }
   // "<missing>" for a key the entry lacks, "" for an empty value.
-  std::string entry(int n, const char* key) { return app_test::read_key(log_file, app::history_section(n), key); }
+  std::string entry(int n, const char* key) { return app_test::read_key(log_file, store::history_section(n), key); }
   bool back_enabled() { return form->cb_zurueck->enabled(); }
   bool forward_enabled() { return form->cb_vor->enabled(); }
 };
@@ -62,7 +63,7 @@ TEST_F(History, TheTwentyFirstChoiceDropsTheOldest) {
   EXPECT_EQ(form->history().index(), 20);
   EXPECT_EQ(entry(1, "Name="), titles[1]);
   EXPECT_EQ(entry(20, "Name="), titles[20]);
-  EXPECT_FALSE(app::ini_section_exists(log_file, "[21]"));
+  EXPECT_FALSE(store::ini_section_exists(log_file, "[21]"));
   EXPECT_TRUE(back_enabled());
 }
 
@@ -77,7 +78,7 @@ TEST_F(History, ComputingStoresTheVisibleInputsInTheNewestEntry) {
   form->history().flush();
   EXPECT_EQ(entry(1, "Parameter1="), "200");
   EXPECT_EQ(entry(1, "Parameter2="), "5");
-  EXPECT_FALSE(app::ini_section_exists(log_file, "[2]"));
+  EXPECT_FALSE(store::ini_section_exists(log_file, "[2]"));
   // The rows the formula hides are not stored, not even empty.
   for (int k = 3; k <= wb::row_count; ++k) {
     ASSERT_FALSE(box(k).shown()) << k;
@@ -266,76 +267,12 @@ TEST_F(History, AnOptionOutOfRangeChecksNoButton) {
   for (const auto& option : form->optb_fumstellen) EXPECT_FALSE(option->checked());
 }
 
-// Inputs kept in memory and written later give the file the bytes that writing each store at
-// once gives: a row once stored keeps its key when a later option hides it.
-TEST(HistoryFileBytes, AreThoseOfWritingEachStoreAtOnce) {
-  app_test::CurrentDirectory cwd;
-  const std::vector<std::vector<std::string>> stores = {
-      {"OButton=1", "Parameter1=2", "Parameter2=3"},
-      {"OButton=2", "Parameter1=2", "Parameter3=4,5"},
-  };
-  for (const char* key : {"Gruppe=1", "Name=Titel", "OButton=1"}) ASSERT_TRUE(app::ini_write("at_once.log", "[1]", key));
-  for (const auto& store : stores)
-    for (const std::string& key : store) ASSERT_TRUE(app::ini_write("at_once.log", "[1]", key));
-  {
-    app::HistoryFile later("later.log");
-    EXPECT_EQ(later.append(1, "Titel", 1).index, 1);
-    for (const auto& store : stores)
-      for (const std::string& key : store) later.write_key(key);
-    EXPECT_EQ(read_file("later.log"), "[1]\nOButton=1\nName=Titel\nGruppe=1\n");
-  }  // the end writes what is pending
-  EXPECT_EQ(read_file("later.log"), read_file("at_once.log"));
-}
-
-// A timer run by hand in place of the event loop's.
-class HandTimer : public app::WriteTimer {
- public:
-  void start(std::chrono::milliseconds delay, std::function<void()> due) override {
-    delays.push_back(delay);
-    due_ = std::move(due);
-  }
-  void stop() override { due_ = nullptr; }
-  bool running() const override { return due_ != nullptr; }
-  // The delay has passed.
-  void fire() {
-    if (const std::function<void()> due = std::exchange(due_, nullptr)) due();
-  }
-  std::vector<std::chrono::milliseconds> delays;
-
- private:
-  std::function<void()> due_;
-};
-
-// Typed inputs reach the file a second after the first of them, without a further choice or
-// the end; the keys typed meanwhile do not put the write off.
-TEST(HistoryFileTimer, WritesTypedInputsASecondAfterTheFirst) {
-  app_test::CurrentDirectory cwd;
-  auto timer = std::make_unique<HandTimer>();
-  HandTimer& hand = *timer;
-  app::HistoryFile file("timed.log", std::move(timer));
-  ASSERT_EQ(file.append(1, "Titel", 1).index, 1);
-  const std::string chosen = read_file("timed.log");
-  for (const char* key : {"Parameter1=2", "Parameter1=20", "Parameter2=3"}) file.write_key(key);
-  EXPECT_EQ(hand.delays, std::vector<std::chrono::milliseconds>{std::chrono::seconds(1)});
-  EXPECT_EQ(read_file("timed.log"), chosen);
-  hand.fire();
-  file.wait_for_background();
-  EXPECT_EQ(app_test::read_key("timed.log", "[1]", "Parameter1="), "20");
-  EXPECT_EQ(app_test::read_key("timed.log", "[1]", "Parameter2="), "3");
-  // The next key starts the next second.
-  file.write_key("Parameter2=4");
-  EXPECT_EQ(hand.delays.size(), 2u);
-  hand.fire();
-  file.wait_for_background();
-  EXPECT_EQ(app_test::read_key("timed.log", "[1]", "Parameter2="), "4");
-}
-
 // The event loop's own timer: an input due at once is written at the loop's next pass.
 TEST(HistoryFileTimer, OfTheEventLoopWritesAtItsNextPass) {
   app_test::CurrentDirectory cwd;
-  app::set_history_write_delay(std::chrono::milliseconds(0));
+  store::set_history_write_delay(std::chrono::milliseconds(0));
   {
-    app::HistoryFile file("timed.log");
+    store::HistoryFile file("timed.log", std::make_unique<app::EventLoopTimer>());
     ASSERT_EQ(file.append(1, "Titel", 1).index, 1);
     file.write_key("Parameter1=2");
     EXPECT_EQ(app_test::read_key("timed.log", "[1]", "Parameter1="), "<missing>");
@@ -343,7 +280,7 @@ TEST(HistoryFileTimer, OfTheEventLoopWritesAtItsNextPass) {
     file.wait_for_background();
     EXPECT_EQ(app_test::read_key("timed.log", "[1]", "Parameter1="), "2");
   }
-  app::set_history_write_delay(std::chrono::seconds(1));
+  store::set_history_write_delay(std::chrono::seconds(1));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/text_file.h"
+#include "store/text_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 #include "encoding/cp1252.h"
 #include "encoding/utf8.h"
 
-namespace app {
+namespace store {
 
 namespace {
 
@@ -245,4 +245,4 @@ void set_save_step_hook(std::function<bool(SaveStep)> hook) {
   save_step_hook = std::move(hook);
 }
 
-}  // namespace app
+}  // namespace store

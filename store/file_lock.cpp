@@ -1,4 +1,4 @@
-#include "app/file_lock.h"
+#include "store/file_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-namespace app {
+namespace store {
 
 namespace {
 
@@ -102,4 +102,4 @@ bool FileLock::try_take() {
   return false;
 }
 
-}  // namespace app
+}  // namespace store

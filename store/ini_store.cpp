@@ -1,14 +1,14 @@
-#include "app/ini_store.h"
+#include "store/ini_store.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "app/file_lock.h"
-#include "app/text_file.h"
 #include "encoding/cp1252.h"
 #include "encoding/utf8.h"
+#include "store/file_lock.h"
+#include "store/text_file.h"
 
-namespace app {
+namespace store {
 
 namespace {
 
@@ -335,4 +335,4 @@ bool ini_drop_until(const std::string& file, std::string_view section) {
   return ini_update(file, [&](IniDocument& d) { return d.drop_until(section); });
 }
 
-}  // namespace app
+}  // namespace store

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <string>
 
-namespace app {
+namespace store {
 
 // How long a caller waits for another instance's lock: the input thread only briefly, so
 // that the window never freezes; the end of the program a little longer, so that it ends
@@ -51,4 +51,4 @@ class FileLock {
   State state_ = State::busy;
 };
 
-}  // namespace app
+}  // namespace store

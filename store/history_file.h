@@ -23,9 +23,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/ini_store.h"
+#include "store/ini_store.h"
 
-namespace app {
+namespace store {
 
 inline constexpr int history_length = 20;
 
@@ -70,8 +70,8 @@ class BackgroundWriter {
 
 class HistoryFile {
  public:
-  // Without a timer, the event loop's.
-  explicit HistoryFile(std::string file, std::unique_ptr<WriteTimer> timer = nullptr);
+  // The timer tells when typed inputs are due: the window's event loop in the program.
+  HistoryFile(std::string file, std::unique_ptr<WriteTimer> timer);
   ~HistoryFile();  // writes what is pending, as finish() does
   HistoryFile(const HistoryFile&) = delete;
   HistoryFile& operator=(const HistoryFile&) = delete;
@@ -142,4 +142,4 @@ class HistoryFile {
   BackgroundWriter writer_;
 };
 
-}  // namespace app
+}  // namespace store

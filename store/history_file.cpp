@@ -1,6 +1,5 @@
-#include "app/history_file.h"
+#include "store/history_file.h"
 
-#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -8,10 +7,10 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/file_lock.h"
-#include "app/text_file.h"
+#include "store/file_lock.h"
+#include "store/text_file.h"
 
-namespace app {
+namespace store {
 
 namespace {
 
@@ -53,31 +52,6 @@ std::vector<std::string> identities_before(const IniDocument& d, int n) {
 bool move_aside(const std::string& file) {
   return std::rename(file.c_str(), (file + ".bak").c_str()) == 0 || errno == ENOENT;
 }
-
-// The event loop's timer, made when first started (a history that takes no inputs needs none).
-class EventLoopTimer : public WriteTimer {
- public:
-  void start(std::chrono::milliseconds delay, std::function<void()> due) override {
-    if (!timer_) {
-      timer_ = std::make_unique<QTimer>();
-      timer_->setSingleShot(true);
-      QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
-        if (due_) due_();
-      });
-    }
-    due_ = std::move(due);
-    timer_->setInterval(static_cast<int>(std::min<long long>(delay.count(), 1LL << 30)));
-    timer_->start();
-  }
-  void stop() override {
-    if (timer_) timer_->stop();
-  }
-  bool running() const override { return timer_ && timer_->isActive(); }
-
- private:
-  std::unique_ptr<QTimer> timer_;
-  std::function<void()> due_;
-};
 
 // Every history file of the process, so that an end by exit() (the toolkit's, when the
 // display connection breaks) still writes what they keep in memory.
@@ -192,7 +166,7 @@ struct HistoryFile::Projection {
 };
 
 HistoryFile::HistoryFile(std::string file, std::unique_ptr<WriteTimer> timer)
-    : file_(std::move(file)), timer_(timer ? std::move(timer) : std::make_unique<EventLoopTimer>()) {
+    : file_(std::move(file)), timer_(std::move(timer)) {
   const std::lock_guard<std::mutex> lock(registry_mutex());
   std::vector<HistoryFile*>& all = registry();
   // Registered after the registry is made, so that it runs before the registry goes.
@@ -413,4 +387,4 @@ std::optional<int> HistoryFile::locate(const IniDocument& d, const Entry& e, int
   return std::nullopt;
 }
 
-}  // namespace app
+}  // namespace store

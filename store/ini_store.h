@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace app {
+namespace store {
 
 // A file's lines as the store sees them, for a run of operations that is saved in one write.
 // Every operation after the first works on the lines as a save and a new read would give
@@ -122,4 +122,4 @@ bool ini_update(const std::string& file, const std::function<bool(IniDocument&)>
 // The key part of a line: up to and including its first "=", or the whole line.
 std::string_view prefix_to_equals(std::string_view line);
 
-}  // namespace app
+}  // namespace store

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace store {
 
 // A settings or history file beyond this size is not one of ours: it reads as empty. The
 // settings file is then never overwritten; the history moves it aside. Nothing the program
@@ -41,4 +41,4 @@ enum class SaveStep { create, write, sync, link, close, rename };
 // fail. An empty hook puts the real steps back.
 void set_save_step_hook(std::function<bool(SaveStep)> hook);
 
-}  // namespace app
+}  // namespace store
