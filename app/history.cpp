@@ -37,8 +37,8 @@ int History::count() { return store::history_count(file_.read()); }
 
 void History::append(int subject_group, const std::string& title, int option) {
   bench_.history_at_end = true;
-  // The count, the trim at 20 and the new entry come from one read under the file's lock,
-  // or from the file as it will be while another instance holds the lock.
+  // The count, the trim at 20 and the new entry come from the file as it will be once the
+  // background writer has written the entry.
   const store::HistoryFile::Appended appended = file_.append(subject_group, title, option);
   history_index_ = appended.count;
   mask_.cb_zurueck->set_enabled(history_index_ > 0);

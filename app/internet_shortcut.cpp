@@ -22,7 +22,8 @@ std::string link_target(Link link) {
 }
 
 void follow_link(Link link) {
-  store::write_text_file(internet_shortcut_file, internet_shortcut_text(link));
+  // The program's own scratch file: a link by its name, whoever made it, is replaced.
+  store::write_text_file(internet_shortcut_file, internet_shortcut_text(link), store::Links::never);
   // The desktop here knows no internet shortcut files: it opens the link itself.
   platform::services().launcher->open(link_target(link));
 }

@@ -137,8 +137,9 @@ std::string Form2_QVoptionen::load_option_settings() {
   const std::string ergebnis = d.read(section_komma, key_ergebnis);
   const std::string effekt = d.read(section_sound, key_effekt);
   const std::string color = d.read(section_color, key_color);
-  textb_nachkomma_parameter->set_text(parameter.empty() ? "2" : parameter);
-  textb_nachkomma_ergebnis->set_text(ergebnis.empty() ? "2" : ergebnis);
+  // The boxes show what the main window computes with.
+  textb_nachkomma_parameter->set_text(setting_text(parameter, "2"));
+  textb_nachkomma_ergebnis->set_text(setting_text(ergebnis, "2"));
   checkbox_sound->set_checked(effekt.empty() || wb::read_int(effekt) != 0);
   const bool color_design = color.empty() || wb::read_int(color) == design_color;
   checkbox_color_color->set_checked(color_design);

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <chrono>
 #include <functional>
+#include <vector>
 
 #include "app/history.h"
 #include "app/options_window.h"
@@ -25,12 +27,16 @@
 #include "store/ini_store.h"
 #include "store/text_file.h"
 #include "tests/app/app_test_support.h"
+#include "tests/store/child_process.h"
+#include "tests/store/save_hooks.h"
 #include "workbench/workbench.h"
 
 namespace {
 
 using app_test::read_file;
 using app_test::write_file;
+using store_test::FailingStep;
+using store_test::HeldLock;
 
 const std::string percent(txt("Kaufmännisches Rechnen - Prozentrechnung"));
 const std::string rule_of_three(txt("Kaufmännisches Rechnen - Dreisatz"));
@@ -44,39 +50,11 @@ std::string entries(int n, const std::string& title) {
   return text;
 }
 
-// Makes every save fail at one step, as long as it lives.
-class FailingStep {
- public:
-  explicit FailingStep(store::SaveStep failing) {
-    store::set_save_step_hook([failing](store::SaveStep s) { return s != failing; });
-  }
-  ~FailingStep() { store::set_save_step_hook({}); }
-};
-
 // No temporary file of a save stays behind.
 void expect_no_leftovers() {
   const QStringList left = QDir::current().entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
   EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
 }
-
-// The lock of one of the program's files, held as another instance holds it, until released.
-class HeldLock {
- public:
-  explicit HeldLock(const std::string& file) : fd_(::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-    EXPECT_GE(fd_, 0);
-    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
-  }
-  ~HeldLock() { release(); }
-  HeldLock(const HeldLock&) = delete;
-  HeldLock& operator=(const HeldLock&) = delete;
-  void release() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
 
 double seconds_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -91,7 +69,11 @@ class Safety : public app_test::MainWindowTest {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
     QApplication::sendEvent(box(k).widget(), &key);
   }
-  std::string entry(int n, const char* key) { return app_test::read_key(log_file, store::history_section(n), key); }
+  // The key as the file holds it once the writer has written what the window handed it.
+  std::string entry(int n, const char* key) {
+    if (form) form->history().wait_for_background();
+    return app_test::read_key(log_file, store::history_section(n), key);
+  }
 };
 
 // --- a save that fails at one of its steps ------------------------------------------------
@@ -118,21 +100,48 @@ TEST_P(FailedSave, OfTheSettingsKeepsTheFileAndTheOptionsWindowSaysSo) {
   EXPECT_FALSE(form->options_form->is_open());
 }
 
-TEST_P(FailedSave, OfAChoiceKeepsTheHistoryAndTheFormulaIsShown) {
+// A choice made while the disk is full is shown, kept in memory, and written with the inputs
+// typed after the disk has room again, by the next write.
+TEST_P(FailedSave, OfAChoiceKeepsTheHistoryAndTheEntryComesWithTheNextWrite) {
   const std::string before = entries(15, rule_of_three);
   write_file(log_file, before);
   {
     FailingStep full(GetParam());
     choose(app::mathematik, percent);
+    form->history().wait_for_background();
+    EXPECT_EQ(read_file(log_file), before);
+    expect_no_leftovers();
   }
-  EXPECT_EQ(read_file(log_file), before);
   EXPECT_EQ(form->workbench().formula_title, percent);
   EXPECT_TRUE(form->cb_zurueck->enabled());
-  expect_no_leftovers();
+  EXPECT_EQ(form->history().index(), 16);
+  type(1, "200");
+  type(2, "5");
+  form->history().flush();
+  EXPECT_EQ(entry(16, "Name="), percent);
+  EXPECT_EQ(entry(16, "Parameter1="), "200");
+  EXPECT_EQ(entry(16, "Parameter2="), "5");
+  EXPECT_EQ(entry(15, "Name="), rule_of_three);
+}
+
+// ... and, without a further write, by the end.
+TEST_P(FailedSave, OfAChoiceIsMadeGoodByTheEnd) {
+  {
+    FailingStep full(GetParam());
+    choose(app::mathematik, percent);
+    type(1, "200");
+    type(2, "5");
+    form->history().flush();
+    EXPECT_EQ(read_file(log_file), "<missing>");
+  }
+  form.reset();
+  EXPECT_EQ(entry(1, "Name="), percent);
+  EXPECT_EQ(entry(1, "Parameter1="), "200");
 }
 
 TEST_P(FailedSave, OfTypedInputsKeepsTheHistoryAndTriesAgainLater) {
   choose(app::mathematik, percent);
+  form->history().wait_for_background();
   const std::string before = read_file(log_file);
   type(1, "200");
   type(2, "5");
@@ -226,8 +235,10 @@ TEST_P(TwoInstances, KeepTheirEntriesApart) {
   app::Form1_Quintor& a = *form;
   const auto second = app_test::new_main_window();
   app::Form1_Quintor& b = *second;
+  // Each choice written before the next, as when they are a moment apart.
   auto choose_in = [](app::Form1_Quintor& w, const std::string& title) {
     ASSERT_TRUE(app_test::choose_in(w, app::mathematik, title)) << title;
+    w.history().wait_for_background();
   };
   auto type_in = [](app::Form1_Quintor& w, int k, const char* text) {
     QTest::keyClicks(w.textb_parameter[static_cast<std::size_t>(k - 1)]->widget(), QString::fromUtf8(text));
@@ -270,6 +281,7 @@ TEST_F(Safety, AnEntryAmongEntriesOfItsTitleIsKnownByItsInputs) {
   form->history().flush();
   const auto other = app_test::new_main_window();
   ASSERT_TRUE(app_test::choose_in(*other, app::mathematik, percent));  // ours is [19] now
+  other->history().wait_for_background();
   type(2, "0");
   form->history().flush();
   EXPECT_EQ(entry(19, "Parameter1="), "200");
@@ -282,6 +294,7 @@ TEST_F(Safety, AnEntryAmongEntriesOfItsTitleIsKnownByItsInputs) {
 TEST_F(Safety, InputsForAnEntryAnotherInstanceDroppedGoNowhere) {
   write_file(log_file, entries(20, rule_of_three));
   choose(app::mathematik, percent);  // our entry is [20]
+  form->history().wait_for_background();
   app::Form1_Quintor other;
   other.quit = [](int) {};
   ASSERT_EQ(other.create(), app::Form1_Quintor::Created::shown);
@@ -290,6 +303,7 @@ TEST_F(Safety, InputsForAnEntryAnotherInstanceDroppedGoNowhere) {
     list.select(i);
     other.select_formula(app::mathematik);
   }
+  other.history().wait_for_background();
   const std::string before = read_file(log_file);
   type(1, "999");
   type(2, "5");
@@ -509,6 +523,62 @@ TEST_F(Safety, AHeldHistoryLockNeitherFreezesTheWindowNorLosesAChoice) {
   EXPECT_EQ(entry(6, "Name="), rule_of_three);
 }
 
+// The writer waits for a held lock on its own: once the other instance lets go, the choice
+// reaches the file without a flush or any further action.
+TEST_F(Safety, AChoiceMadeWhileTheLockIsHeldIsWrittenOnceTheLockIsFree) {
+  write_file(log_file, entries(3, rule_of_three));
+  HeldLock held(log_file);
+  choose(app::mathematik, percent);
+  held.release();
+  const bool written = QTest::qWaitFor(
+      [] { return app_test::read_key(log_file, store::history_section(4), "Name=") == percent; }, 3000);
+  EXPECT_TRUE(written) << read_file(log_file);
+}
+
+// On a slow disk (every save waits at its sync) the window's thread writes nothing: choices,
+// the options window and the steps answer at once, from the history as it will be.
+TEST_F(Safety, ASlowDiskNeitherFreezesTheWindowNorLosesAChoice) {
+  write_file(log_file, entries(3, rule_of_three));
+  store_test::StalledSync slow_disk;
+  choose(app::mathematik, percent);
+  slow_disk.wait_until_stalled();
+  type(1, "200");
+  type(2, "5");
+  choose(app::physik, weight);
+  form->menu_options();
+  EXPECT_TRUE(form->options_form->is_open());
+  form->options_form->cancel_options();
+  form->history_back();
+  EXPECT_EQ(form->workbench().formula_title, percent);
+  EXPECT_EQ(form->history().index(), 4);
+  EXPECT_TRUE(form->cb_vor->enabled());
+  EXPECT_EQ(read_file(log_file), entries(3, rule_of_three));
+  slow_disk.release();
+  form->history().flush();
+  EXPECT_EQ(slow_disk.steps_on_maker(), 0) << "the window's thread saved";
+  EXPECT_EQ(entry(4, "Parameter1="), "200");
+  EXPECT_EQ(entry(5, "Name="), weight);
+}
+
+// What saves killed between their write and their rename left goes when the program starts;
+// a temporary file of a process still running stays.
+TEST_F(Safety, TemporaryFilesOfKilledSavesGoAtTheStart) {
+  const pid_t ended = store_test::start_child({.arguments = {"/bin/true"}});
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string gone = "." + std::to_string(ended) + ".0.tmp";
+  const std::vector<std::string> left = {"." + log_file + gone, "." + ini_file + gone, ".internet.url" + gone};
+  const std::string running = "." + log_file + "." + std::to_string(::getppid()) + ".0.tmp";
+  for (const std::string& name : left) write_file(name, "left\n");
+  write_file(running, "under way\n");
+  rebuild();
+  const bool removed = QTest::qWaitFor([&] {
+    return std::none_of(left.begin(), left.end(), [](const std::string& name) { return app_test::file_exists(name); });
+  }, 3000);
+  EXPECT_TRUE(removed);
+  EXPECT_TRUE(app_test::file_exists(running));
+}
+
 TEST_F(Safety, AHeldSettingsLockMakesTheOptionsWindowSayFehlerAtOnce) {
   const std::string before = "[KOMMA]\nparameter=4\nergebnis=3\n";
   write_file(ini_file, before);
@@ -573,16 +643,44 @@ TEST_F(Safety, TheProgramNeverWritesAHistoryItWouldRefuseToRead) {
   EXPECT_EQ(form->history().count(), 2);
 }
 
-TEST_F(Safety, AHistoryFoundAboveTheLimitIsMovedAsideAndAFreshOneBegins) {
+// What already stands by the name the history would go aside to, and the name it takes.
+struct AsideCase {
+  const char* name;
+  std::function<void(const std::string& bak)> before;
+  std::string aside;  // after the history's own name
+};
+
+void PrintTo(const AsideCase& c, std::ostream* os) { *os << c.name; }
+
+class HistoryAboveTheLimit : public Safety, public ::testing::WithParamInterface<AsideCase> {};
+
+// The old history goes aside whole under the first free name, nothing older is replaced,
+// and a fresh history begins with the choice and takes its inputs.
+TEST_P(HistoryAboveTheLimit, IsMovedAsideAndAFreshOneBegins) {
   const std::string before = huge_entry(static_cast<std::size_t>(store::largest_text_file) + 1);
   write_file(log_file, before);
-  write_file(log_file + ".bak", "an older copy\n");
+  GetParam().before(log_file + ".bak");
   choose(app::mathematik, percent);
-  EXPECT_EQ(read_file(log_file + ".bak"), before);
-  EXPECT_EQ(read_file(log_file), "[1]\nOButton=1\nName=" + percent + "\nGruppe=1\n");
   EXPECT_EQ(form->history().index(), 1);
   EXPECT_FALSE(form->cb_zurueck->enabled());
+  type(1, "200");
+  type(2, "5");
+  form->history().flush();
+  EXPECT_EQ(read_file(log_file + GetParam().aside), before);
+  EXPECT_EQ(read_file(log_file), "[1]\nParameter2=5\nParameter1=200\nOButton=1\nName=" + percent + "\nGruppe=1\n");
+  choose(app::mathematik, rule_of_three);
+  EXPECT_TRUE(form->cb_zurueck->enabled());
+  EXPECT_EQ(entry(2, "Name="), rule_of_three);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HistoryAboveTheLimit,
+    ::testing::Values(AsideCase{"nothing_aside_yet", [](const std::string&) {}, ".bak"},
+                      AsideCase{"an_older_copy_aside", [](const std::string& bak) { write_file(bak, "an older copy\n"); },
+                                ".1.bak"},
+                      AsideCase{"a_folder_by_the_name", [](const std::string& bak) { ASSERT_EQ(::mkdir(bak.c_str(), 0755), 0); },
+                                ".1.bak"}),
+    [](const ::testing::TestParamInfo<AsideCase>& i) { return std::string(i.param.name); });
 
 // --- cuts of a box text ------------------------------------------------------------------------
 
@@ -643,6 +741,10 @@ class DamagedEntryStep : public Safety, public ::testing::WithParamInterface<Dam
     EXPECT_FALSE(form->textb_ergebnis->shown()) << at;
     EXPECT_FALSE(form->label_ergebnis_2->shown()) << at;
     EXPECT_FALSE(form->label_formel_umstellen->shown()) << at;
+    for (const platform::Label* heading :
+         {form->label_formelname.get(), form->label_formel_.get(), form->label_parametereingabe.get(),
+          form->label_ergebnis_1.get()})
+      EXPECT_FALSE(heading->shown()) << at << " " << heading->name();
     for (const auto& option : form->optb_fumstellen) {
       EXPECT_FALSE(option->shown()) << at;
       EXPECT_FALSE(option->checked()) << at;

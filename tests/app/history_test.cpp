@@ -33,15 +33,23 @@ class History : public app_test::MainWindowTest {
   wb::Workbench& bench() { return form->workbench(); }
   platform::TextBox& box(int k) { return *form->textb_parameter[static_cast<std::size_t>(k - 1)]; }
   void type(int k, const char* text) { QTest::keyClicks(box(k).widget(), QString::fromUtf8(text)); }
+  // The history file once the writer has written what the window handed it.
+  std::string log() {
+    form->history().wait_for_background();
+    return read_file(log_file);
+  }
   // "<missing>" for a key the entry lacks, "" for an empty value.
-  std::string entry(int n, const char* key) { return app_test::read_key(log_file, store::history_section(n), key); }
+  std::string entry(int n, const char* key) {
+    form->history().wait_for_background();
+    return app_test::read_key(log_file, store::history_section(n), key);
+  }
   bool back_enabled() { return form->cb_zurueck->enabled(); }
   bool forward_enabled() { return form->cb_vor->enabled(); }
 };
 
 TEST_F(History, TheFirstChoiceWritesEntryOne) {
   choose(app::mathematik, percent);
-  EXPECT_EQ(read_file(log_file), "[1]\nOButton=1\nName=" + percent + "\nGruppe=1\n");
+  EXPECT_EQ(log(), "[1]\nOButton=1\nName=" + percent + "\nGruppe=1\n");
   EXPECT_EQ(form->history().index(), 1);
   EXPECT_FALSE(back_enabled());
   EXPECT_FALSE(forward_enabled());
@@ -50,7 +58,7 @@ TEST_F(History, TheFirstChoiceWritesEntryOne) {
 TEST_F(History, TheSecondChoiceFollowsAfterAnEmptyLine) {
   choose(app::mathematik, percent);
   choose(app::physik, weight);
-  EXPECT_EQ(read_file(log_file), "[1]\nOButton=1\nName=" + percent + "\nGruppe=1\n\n[2]\nOButton=1\nName=" + weight +
+  EXPECT_EQ(log(), "[1]\nOButton=1\nName=" + percent + "\nGruppe=1\n\n[2]\nOButton=1\nName=" + weight +
                                      "\nGruppe=2\n");
   EXPECT_TRUE(back_enabled());
   EXPECT_FALSE(forward_enabled());
@@ -69,12 +77,12 @@ TEST_F(History, TheTwentyFirstChoiceDropsTheOldest) {
 
 TEST_F(History, ComputingStoresTheVisibleInputsInTheNewestEntry) {
   choose(app::mathematik, percent);
-  const std::string chosen = read_file(log_file);
+  const std::string chosen = log();
   type(1, "200");
   type(2, "5");
   EXPECT_EQ(form->textb_ergebnis->text(), "10,00");
   // Typing waits on no disk: the inputs reach the file a little later.
-  EXPECT_EQ(read_file(log_file), chosen);
+  EXPECT_EQ(log(), chosen);
   form->history().flush();
   EXPECT_EQ(entry(1, "Parameter1="), "200");
   EXPECT_EQ(entry(1, "Parameter2="), "5");
@@ -149,10 +157,10 @@ TEST_F(History, AfterAStepBackInputsChangeNoEntry) {
   type(2, "5");
   choose(app::mathematik, rule_of_three);
   form->history_back();
-  const std::string before = read_file(log_file);
+  const std::string before = log();
   type(1, "7");
   form->history().flush();
-  EXPECT_EQ(read_file(log_file), before);
+  EXPECT_EQ(log(), before);
 }
 
 TEST_F(History, ARestoreKeepsTheConstantOfAReadOnlyRow) {
@@ -183,7 +191,7 @@ TEST_F(History, AHistoryFileThatCannotBeWrittenKeepsItsBytes) {
   ASSERT_EQ(chmod(log_file.c_str(), 0444), 0);
   choose(app::mathematik, rule_of_three);
   type(1, "3");
-  EXPECT_EQ(read_file(log_file), old);
+  EXPECT_EQ(log(), old);
   EXPECT_EQ(bench().formula_title, rule_of_three);
   form->history_back();
   EXPECT_EQ(bench().formula_title, percent);

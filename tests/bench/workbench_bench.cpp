@@ -154,6 +154,8 @@ void FirstChoiceOnAHugeHistory(benchmark::State& state) {
     state.PauseTiming();
     expect(std::to_string(p.target->form().history().count()), "20", "entries after the first choice");
     expect(std::to_string(p.target->form().history().index()), "20", "the new entry's number");
+    // The entry is written in the background; the next round starts from the huge file again.
+    p.target->form().history().wait_for_background();
     state.ResumeTiming();
   }
 }

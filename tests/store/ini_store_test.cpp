@@ -54,7 +54,7 @@ TEST_F(IniStore, ARunOfWritesSavedOnceGivesTheBytesOfSeparateCalls) {
   d.write("[KOMMA]", "ergebnis=3");
   d.write("[SOUND]", "effekt=1");
   d.write("[COLOR]", "color=1");
-  ASSERT_TRUE(d.save());
+  ASSERT_EQ(d.save(), store::SaveResult::saved);
   EXPECT_EQ(read_file(file), separate);
 }
 
