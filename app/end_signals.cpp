@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <utility>
 
 #include "app/application.h"
 #include "app/main_window.h"
@@ -48,12 +49,22 @@ EndSignals::EndSignals() {
 }
 
 EndSignals::~EndSignals() {
+  // What is left of an end a signal began is not cut short by another one.
+  if (ending_) ignore();
   restore();
   notifier_.reset();
   const int w = write_end;
   write_end = -1;
   if (w >= 0) ::close(w);
   if (read_end_ >= 0) ::close(read_end_);
+}
+
+void EndSignals::ignore() {
+  for (std::size_t i = 0; i < ending_signals.size(); ++i) {
+    if (!caught_[i]) continue;
+    ::signal(ending_signals[i], SIG_IGN);
+    caught_[i] = false;
+  }
 }
 
 void EndSignals::restore() {
@@ -67,8 +78,7 @@ void EndSignals::received() {
   char bytes[64];
   while (::read(read_end_, bytes, sizeof bytes) > 0) {
   }
-  notifier_->setEnabled(false);
-  restore();
+  if (std::exchange(ending_, true)) return;
   if (main_form)
     main_form->on_close_window();
   else

@@ -3,7 +3,9 @@
 // ends or from kill, SIGHUP when its terminal goes, SIGINT from Ctrl+C) end Quintor as
 // closing its window does: the history is written and the exit status is that of closing.
 // The handler only writes a byte into a pipe; the message loop reads it and closes the
-// main window. A second signal ends the program at once, should the ordinary end hang.
+// main window. Once the end is under way, further signals change nothing (closing a
+// terminal sends SIGHUP twice, kill may be run twice): the end is bounded by its short wait
+// for another instance's lock, and SIGKILL still ends the program at once.
 
 #include <array>
 #include <memory>
@@ -25,9 +27,11 @@ class EndSignals {
 
  private:
   void received();
+  void ignore();
   void restore();
 
   int read_end_ = -1;
+  bool ending_ = false;
   std::unique_ptr<QSocketNotifier> notifier_;
   std::array<struct sigaction, 3> before_{};
   std::array<bool, 3> caught_{};

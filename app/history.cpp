@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "app/ini_store.h"
+#include "app/event_loop_timer.h"
 #include "encoding/utf8.h"
 #include "platform/controls.h"
+#include "store/ini_store.h"
 #include "workbench/number_text.h"
 #include "workbench/workbench.h"
 
@@ -30,15 +31,15 @@ std::string cut(std::string_view text, int characters) { return std::string(enco
 }  // namespace
 
 History::History(wb::Workbench& bench, const wb::Mask& mask, std::string file)
-    : bench_(bench), mask_(mask), file_(std::move(file)) {}
+    : bench_(bench), mask_(mask), file_(std::move(file), std::make_unique<EventLoopTimer>()) {}
 
-int History::count() { return history_count(file_.read()); }
+int History::count() { return store::history_count(file_.read()); }
 
 void History::append(int subject_group, const std::string& title, int option) {
   bench_.history_at_end = true;
-  // The count, the trim at 20 and the new entry come from one read under the file's lock,
-  // or from the file as it will be while another instance holds the lock.
-  const HistoryFile::Appended appended = file_.append(subject_group, title, option);
+  // The count, the trim at 20 and the new entry come from the file as it will be once the
+  // background writer has written the entry.
+  const store::HistoryFile::Appended appended = file_.append(subject_group, title, option);
   history_index_ = appended.count;
   mask_.cb_zurueck->set_enabled(history_index_ > 0);
   mask_.cb_vor->set_enabled(false);
@@ -61,8 +62,8 @@ void History::empty_mask() {
 
 void History::back() {
   // The step reads the file once, as it will be with the inputs of the newest entry in it.
-  const IniDocument d = file_.read();
-  const int n = history_count(d);
+  const store::IniDocument d = file_.read();
+  const int n = store::history_count(d);
   empty_mask();
   bench_.input_mode = wb::mode_decimal;
   // The entry just appended is the newest; when the file could not take it, the step still
@@ -70,18 +71,18 @@ void History::back() {
   if (bench_.history_at_end) history_index_ = std::min(history_index_, n + 1);
   bench_.history_at_end = false;
   --history_index_;
-  if (history_index_ < history_length && n > history_index_ && n > 1) mask_.cb_vor->set_enabled(true);
+  if (history_index_ < store::history_length && n > history_index_ && n > 1) mask_.cb_vor->set_enabled(true);
   if (history_index_ <= 1) mask_.cb_zurueck->set_enabled(false);
   restore(d);
 }
 
 void History::forward() {
-  const IniDocument d = file_.read();
+  const store::IniDocument d = file_.read();
   empty_mask();
   bench_.input_mode = wb::mode_decimal;
   bench_.history_at_end = false;
   ++history_index_;
-  if (!(history_count(d) > history_index_)) mask_.cb_vor->set_enabled(false);
+  if (!(store::history_count(d) > history_index_)) mask_.cb_vor->set_enabled(false);
   if (history_index_ > 0) mask_.cb_zurueck->set_enabled(true);
   restore(d);
 }
@@ -90,8 +91,8 @@ void History::clear_option_buttons() {
   for (int k = 1; k <= wb::option_count; ++k) mask_.option(k).set_checked(false);
 }
 
-void History::restore(const IniDocument& d) {
-  const std::string section = history_section(history_index_);
+void History::restore(const store::IniDocument& d) {
+  const std::string section = store::history_section(history_index_);
   bench_.inputs_pending = true;
   bench_.options_pending = true;
   bench_.picture_pending = true;

@@ -4,8 +4,10 @@
 // steps back and forward through them.
 
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "app/history_file.h"
+#include "store/history_file.h"
 #include "workbench/mask.h"
 
 namespace wb {
@@ -30,20 +32,26 @@ class History {
   void save_inputs();
   // Puts what save_inputs kept in memory on disk now.
   void flush() { file_.flush(); }
+  // Until the history's writer has done what it was handed so far (a choice is written in
+  // the background).
+  void wait_for_background() { file_.wait_for_background(); }
   // The history buttons.
   void back();
   void forward();
 
   const std::string& file() const { return file_.name(); }
+  // Removes, in the background, what saves killed halfway left beside the history and the
+  // other files named.
+  void remove_stale_temporaries(std::vector<std::string> others) { file_.remove_stale_temporaries(std::move(others)); }
 
  private:
   void empty_mask();
-  void restore(const IniDocument& d);
+  void restore(const store::IniDocument& d);
   void clear_option_buttons();
 
   wb::Workbench& bench_;
   const wb::Mask& mask_;
-  HistoryFile file_;
+  store::HistoryFile file_;
   int history_index_ = 0;
 };
 

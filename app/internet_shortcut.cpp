@@ -1,8 +1,8 @@
 #include "app/internet_shortcut.h"
 
-#include "app/text_file.h"
 #include "catalogue/catalogue.h"
 #include "platform/services.h"
+#include "store/text_file.h"
 
 namespace app {
 
@@ -22,7 +22,8 @@ std::string link_target(Link link) {
 }
 
 void follow_link(Link link) {
-  write_text_file(internet_shortcut_file, internet_shortcut_text(link));
+  // The program's own scratch file: a link by its name, whoever made it, is replaced.
+  store::write_text_file(internet_shortcut_file, internet_shortcut_text(link), store::Links::never);
   // The desktop here knows no internet shortcut files: it opens the link itself.
   platform::services().launcher->open(link_target(link));
 }

@@ -12,6 +12,7 @@
 #include "app/help_window.h"
 #include "app/history.h"
 #include "app/info_window.h"
+#include "app/internet_shortcut.h"
 #include "app/legend_window.h"
 #include "app/main_window_layout.h"
 #include "app/options_window.h"
@@ -95,8 +96,12 @@ Form1_Quintor::Created Form1_Quintor::create() {
 
   if (!initialise_main_form()) return Created::screen_too_small;
   // The sound library is mapped once the window is on the screen, off the user interface's
-  // thread, long before a formula's picture first asks for its sound.
-  after_first_paint = [] { platform::services().sound->prepare(picture_sound_file); };
+  // thread, long before a formula's picture first asks for its sound; what killed saves left
+  // behind goes then too.
+  after_first_paint = [this] {
+    platform::services().sound->prepare(picture_sound_file);
+    history_->remove_stale_temporaries({settings_file(), internet_shortcut_file});
+  };
   show();
   return Created::shown;
 }

@@ -1,12 +1,12 @@
 #include "app/options_window.h"
 
 #include "app/dialog_units.h"
-#include "app/ini_store.h"
 #include "app/label_fit.h"
 #include "app/settings.h"
 #include "catalogue/catalogue.h"
 #include "encoding/utf8.h"
 #include "platform/services.h"
+#include "store/ini_store.h"
 #include "workbench/number_text.h"
 
 namespace app {
@@ -132,13 +132,14 @@ void Form2_QVoptionen::build() {
 }
 
 std::string Form2_QVoptionen::load_option_settings() {
-  const IniDocument d = IniDocument::load(settings_file());
+  const store::IniDocument d = store::IniDocument::load(settings_file());
   const std::string parameter = d.read(section_komma, key_parameter);
   const std::string ergebnis = d.read(section_komma, key_ergebnis);
   const std::string effekt = d.read(section_sound, key_effekt);
   const std::string color = d.read(section_color, key_color);
-  textb_nachkomma_parameter->set_text(parameter.empty() ? "2" : parameter);
-  textb_nachkomma_ergebnis->set_text(ergebnis.empty() ? "2" : ergebnis);
+  // The boxes show what the main window computes with.
+  textb_nachkomma_parameter->set_text(setting_text(parameter, "2"));
+  textb_nachkomma_ergebnis->set_text(setting_text(ergebnis, "2"));
   checkbox_sound->set_checked(effekt.empty() || wb::read_int(effekt) != 0);
   const bool color_design = color.empty() || wb::read_int(color) == design_color;
   checkbox_color_color->set_checked(color_design);
@@ -178,7 +179,7 @@ bool Form2_QVoptionen::save_option_settings() {
   const std::string ergebnis = std::string(key_ergebnis) + textb_nachkomma_ergebnis->text();
   const std::string effekt = std::string(key_effekt) + (checkbox_sound->checked() ? "1" : "0");
   const std::string color = std::string(key_color) + (checkbox_color_color->checked() ? "1" : "0");
-  return ini_update(settings_file(), [&](IniDocument& d) {
+  return store::ini_update(settings_file(), [&](store::IniDocument& d) {
     d.write(section_komma, parameter);
     d.write(section_komma, ergebnis);
     d.write(section_sound, effekt);

@@ -1,14 +1,14 @@
 #include "app/settings.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <ctime>
 
-#include "app/ini_store.h"
 #include "catalogue/catalogue.h"
+#include "encoding/utf8.h"
 #include "platform/controls.h"
 #include "platform/rich_text_box.h"
 #include "platform/window.h"
+#include "store/ini_store.h"
 #include "workbench/number_text.h"
 
 namespace app {
@@ -20,7 +20,7 @@ namespace {
 // The clock steps of the file times that a change may hide in, with room to spare.
 constexpr long long recent_ns = 100'000'000;
 
-int setting(const IniDocument& d, std::string_view section, std::string_view key, int fallback) {
+int setting(const store::IniDocument& d, std::string_view section, std::string_view key, int fallback) {
   const std::string value = d.read(section, key);
   return value.empty() ? fallback : wb::read_int(value);
 }
@@ -30,11 +30,18 @@ long long ns_of(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1
 }  // namespace
 
 int read_setting(std::string_view section, std::string_view key, int fallback) {
-  return setting(IniDocument::load(settings_file()), section, key, fallback);
+  return setting(store::IniDocument::load(settings_file()), section, key, fallback);
+}
+
+std::string setting_text(std::string_view value, std::string_view fallback) {
+  if (value.empty()) return std::string(fallback);
+  std::string shown(value);
+  encoding::strip_control_characters(shown);
+  return shown == value ? shown : std::to_string(wb::read_int(value));
 }
 
 SettingsValues read_settings(const std::string& file) {
-  const IniDocument d = IniDocument::load(file);
+  const store::IniDocument d = store::IniDocument::load(file);
   SettingsValues v;
   v.parameter_decimals = setting(d, section_komma, key_parameter, default_decimals);
   v.result_decimals = setting(d, section_komma, key_ergebnis, default_decimals);
@@ -53,28 +60,11 @@ int read_sound_setting() { return read_setting(section_sound, key_effekt, defaul
 
 int read_colour_setting() { return read_setting(section_color, key_color, design_color); }
 
-bool SettingsCache::Stamp::operator==(const Stamp& o) const {
-  return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
-         ns_of(modified) == ns_of(o.modified) && ns_of(changed) == ns_of(o.changed);
-}
-
 SettingsCache::SettingsCache(std::string file) : file_(std::move(file)) {}
 
-SettingsCache::Stamp SettingsCache::stamp() const {
-  Stamp s;
-  struct stat st {};
-  if (::stat(file_.c_str(), &st) != 0) return s;
-  s.exists = true;
-  s.device = st.st_dev;
-  s.inode = st.st_ino;
-  s.size = st.st_size;
-  s.modified = st.st_mtim;
-  s.changed = st.st_ctim;
-  return s;
-}
-
 const SettingsValues& SettingsCache::current() {
-  const Stamp now = stamp();
+  // The file a read would read: a link someone else planted is not followed.
+  const store::FileStamp now = store::stamp_of(store::file_behind(file_));
   if (stamp_ && *stamp_ == now && !recent_) return values_;
   values_ = read_settings(file_);
   ++reads_;

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <utility>
 
 #include "platform/colour.h"
+#include "store/text_file.h"
 
 namespace platform {
 class Window;
@@ -48,6 +48,11 @@ struct SettingsValues {
   int colour_design = design_color;
 };
 
+// The text a box shows for a settings value (the default's text for an empty one): the value
+// as it stands, unless it holds characters a box cannot show, whose loss would make the box
+// show another number than the program reads; then the number it reads as.
+std::string setting_text(std::string_view value, std::string_view fallback);
+
 // All four settings from one read of the file.
 SettingsValues read_settings(const std::string& file);
 
@@ -71,19 +76,9 @@ class SettingsCache {
   void set_clock(Clock clock) { clock_ = std::move(clock); }
 
  private:
-  struct Stamp {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-    bool operator==(const Stamp& o) const;
-  };
-  Stamp stamp() const;
 
   std::string file_;
-  std::optional<Stamp> stamp_;
+  std::optional<store::FileStamp> stamp_;
   // A file changed just before it was read may change again within the same tick of the
   // file system's clock, which its times would not show: such a file is read once more.
   bool recent_ = false;

@@ -1,9 +1,7 @@
 #pragma once
-// Shared pieces of the shell's tests: a fresh current directory per test, whole-file
-// reads and writes, and a main window built offscreen with fake services.
+// Shared pieces of the shell's tests: a fresh current folder per test, whole-file reads and
+// writes, and a main window built offscreen with fake services.
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,28 +10,17 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "tests/store/scratch_folder.h"
 #include "tests/support/fake_services.h"
 
 namespace app_test {
 
-// Makes a fresh directory the current one for the life of the object.
-class CurrentDirectory {
- public:
-  CurrentDirectory();
-  ~CurrentDirectory();
-  std::string path(const std::string& name) const;
-
- private:
-  QTemporaryDir dir_;
-  QString previous_;
-};
-
-std::string read_file(const std::string& path);
-void write_file(const std::string& path, const std::string& bytes);
-// The value of a key line ("Parameter1=") in a section of a settings or history file, as the
-// store reads it; "<missing>" when the file, the section or the key line is not there.
-std::string read_key(const std::string& file, std::string_view section, std::string_view key);
-bool file_exists(const std::string& path);
+// The current folder and file helpers of the file tests serve the shell's tests too.
+using CurrentDirectory = store_test::ScratchFolder;
+using store_test::file_exists;
+using store_test::read_file;
+using store_test::read_key;
+using store_test::write_file;
 
 // A main window built and shown offscreen, one more instance in the current directory.
 std::unique_ptr<app::Form1_Quintor> new_main_window();

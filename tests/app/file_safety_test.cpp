@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -14,23 +15,28 @@
 #include <QTest>
 #include <chrono>
 #include <functional>
+#include <vector>
 
-#include "app/file_lock.h"
 #include "app/history.h"
-#include "app/ini_store.h"
 #include "app/options_window.h"
 #include "app/settings.h"
 #include "app/subjects.h"
-#include "app/text_file.h"
 #include "catalogue/catalogue.h"
 #include "encoding/utf8.h"
+#include "store/file_lock.h"
+#include "store/ini_store.h"
+#include "store/text_file.h"
 #include "tests/app/app_test_support.h"
+#include "tests/store/child_process.h"
+#include "tests/store/save_hooks.h"
 #include "workbench/workbench.h"
 
 namespace {
 
 using app_test::read_file;
 using app_test::write_file;
+using store_test::FailingStep;
+using store_test::HeldLock;
 
 const std::string percent(txt("Kaufmännisches Rechnen - Prozentrechnung"));
 const std::string rule_of_three(txt("Kaufmännisches Rechnen - Dreisatz"));
@@ -44,39 +50,11 @@ std::string entries(int n, const std::string& title) {
   return text;
 }
 
-// Makes every save fail at one step, as long as it lives.
-class FailingStep {
- public:
-  explicit FailingStep(app::SaveStep failing) {
-    app::set_save_step_hook([failing](app::SaveStep s) { return s != failing; });
-  }
-  ~FailingStep() { app::set_save_step_hook({}); }
-};
-
 // No temporary file of a save stays behind.
 void expect_no_leftovers() {
   const QStringList left = QDir::current().entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
   EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
 }
-
-// The lock of one of the program's files, held as another instance holds it, until released.
-class HeldLock {
- public:
-  explicit HeldLock(const std::string& file) : fd_(::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-    EXPECT_GE(fd_, 0);
-    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
-  }
-  ~HeldLock() { release(); }
-  HeldLock(const HeldLock&) = delete;
-  HeldLock& operator=(const HeldLock&) = delete;
-  void release() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
 
 double seconds_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -91,12 +69,16 @@ class Safety : public app_test::MainWindowTest {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
     QApplication::sendEvent(box(k).widget(), &key);
   }
-  std::string entry(int n, const char* key) { return app_test::read_key(log_file, app::history_section(n), key); }
+  // The key as the file holds it once the writer has written what the window handed it.
+  std::string entry(int n, const char* key) {
+    if (form) form->history().wait_for_background();
+    return app_test::read_key(log_file, store::history_section(n), key);
+  }
 };
 
 // --- a save that fails at one of its steps ------------------------------------------------
 
-class FailedSave : public Safety, public ::testing::WithParamInterface<app::SaveStep> {};
+class FailedSave : public Safety, public ::testing::WithParamInterface<store::SaveStep> {};
 
 TEST_P(FailedSave, OfTheSettingsKeepsTheFileAndTheOptionsWindowSaysSo) {
   const std::string before = "[KOMMA]\nparameter=4\nergebnis=3\n";  // 31 bytes
@@ -118,21 +100,48 @@ TEST_P(FailedSave, OfTheSettingsKeepsTheFileAndTheOptionsWindowSaysSo) {
   EXPECT_FALSE(form->options_form->is_open());
 }
 
-TEST_P(FailedSave, OfAChoiceKeepsTheHistoryAndTheFormulaIsShown) {
+// A choice made while the disk is full is shown, kept in memory, and written with the inputs
+// typed after the disk has room again, by the next write.
+TEST_P(FailedSave, OfAChoiceKeepsTheHistoryAndTheEntryComesWithTheNextWrite) {
   const std::string before = entries(15, rule_of_three);
   write_file(log_file, before);
   {
     FailingStep full(GetParam());
     choose(app::mathematik, percent);
+    form->history().wait_for_background();
+    EXPECT_EQ(read_file(log_file), before);
+    expect_no_leftovers();
   }
-  EXPECT_EQ(read_file(log_file), before);
   EXPECT_EQ(form->workbench().formula_title, percent);
   EXPECT_TRUE(form->cb_zurueck->enabled());
-  expect_no_leftovers();
+  EXPECT_EQ(form->history().index(), 16);
+  type(1, "200");
+  type(2, "5");
+  form->history().flush();
+  EXPECT_EQ(entry(16, "Name="), percent);
+  EXPECT_EQ(entry(16, "Parameter1="), "200");
+  EXPECT_EQ(entry(16, "Parameter2="), "5");
+  EXPECT_EQ(entry(15, "Name="), rule_of_three);
+}
+
+// ... and, without a further write, by the end.
+TEST_P(FailedSave, OfAChoiceIsMadeGoodByTheEnd) {
+  {
+    FailingStep full(GetParam());
+    choose(app::mathematik, percent);
+    type(1, "200");
+    type(2, "5");
+    form->history().flush();
+    EXPECT_EQ(read_file(log_file), "<missing>");
+  }
+  form.reset();
+  EXPECT_EQ(entry(1, "Name="), percent);
+  EXPECT_EQ(entry(1, "Parameter1="), "200");
 }
 
 TEST_P(FailedSave, OfTypedInputsKeepsTheHistoryAndTriesAgainLater) {
   choose(app::mathematik, percent);
+  form->history().wait_for_background();
   const std::string before = read_file(log_file);
   type(1, "200");
   type(2, "5");
@@ -147,14 +156,14 @@ TEST_P(FailedSave, OfTypedInputsKeepsTheHistoryAndTriesAgainLater) {
   EXPECT_EQ(entry(1, "Parameter2="), "5");
 }
 
-std::string step_name(const ::testing::TestParamInfo<app::SaveStep>& i) {
+std::string step_name(const ::testing::TestParamInfo<store::SaveStep>& i) {
   constexpr const char* names[] = {"create", "write", "sync", "link", "close", "rename"};
   return names[static_cast<int>(i.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedSave,
-                         ::testing::Values(app::SaveStep::create, app::SaveStep::write, app::SaveStep::sync,
-                                           app::SaveStep::link, app::SaveStep::close, app::SaveStep::rename),
+                         ::testing::Values(store::SaveStep::create, store::SaveStep::write, store::SaveStep::sync,
+                                           store::SaveStep::link, store::SaveStep::close, store::SaveStep::rename),
                          step_name);
 
 // --- the permissions of a file replaced by a save -------------------------------------------
@@ -196,7 +205,7 @@ TEST_P(SavedFile, KeepsItsPermissions) {
   type(1, "200");
   type(2, "5");
   form->history().flush();
-  EXPECT_EQ(app::ini_read(ini_file, app::section_komma, app::key_parameter), "5");
+  EXPECT_EQ(store::ini_read(ini_file, app::section_komma, app::key_parameter), "5");
   EXPECT_EQ(entry(4, "Parameter1="), "200");
   struct stat st {};
   ASSERT_EQ(::stat(GetParam().file.c_str(), &st), 0);
@@ -226,8 +235,10 @@ TEST_P(TwoInstances, KeepTheirEntriesApart) {
   app::Form1_Quintor& a = *form;
   const auto second = app_test::new_main_window();
   app::Form1_Quintor& b = *second;
+  // Each choice written before the next, as when they are a moment apart.
   auto choose_in = [](app::Form1_Quintor& w, const std::string& title) {
     ASSERT_TRUE(app_test::choose_in(w, app::mathematik, title)) << title;
+    w.history().wait_for_background();
   };
   auto type_in = [](app::Form1_Quintor& w, int k, const char* text) {
     QTest::keyClicks(w.textb_parameter[static_cast<std::size_t>(k - 1)]->widget(), QString::fromUtf8(text));
@@ -243,15 +254,15 @@ TEST_P(TwoInstances, KeepTheirEntriesApart) {
   a.history().flush();
   b.history().flush();
 
-  const app::IniDocument d = app::IniDocument::load(log_file);
-  const int n = app::history_count(d);
-  EXPECT_EQ(n, std::min(GetParam().entries_before + 2, app::history_length));
-  EXPECT_FALSE(d.section_exists(app::history_section(n + 1)));
-  EXPECT_EQ(d.read(app::history_section(n - 1), "Parameter1="), "111");
-  EXPECT_EQ(d.read(app::history_section(n - 1), "Parameter2="), "112");
-  EXPECT_EQ(d.read(app::history_section(n), "Parameter1="), "222");
-  EXPECT_EQ(d.read(app::history_section(n), "Parameter2="), "223");
-  for (int i = 1; i <= n; ++i) EXPECT_FALSE(d.read(app::history_section(i), "Name=").empty()) << i;
+  const store::IniDocument d = store::IniDocument::load(log_file);
+  const int n = store::history_count(d);
+  EXPECT_EQ(n, std::min(GetParam().entries_before + 2, store::history_length));
+  EXPECT_FALSE(d.section_exists(store::history_section(n + 1)));
+  EXPECT_EQ(d.read(store::history_section(n - 1), "Parameter1="), "111");
+  EXPECT_EQ(d.read(store::history_section(n - 1), "Parameter2="), "112");
+  EXPECT_EQ(d.read(store::history_section(n), "Parameter1="), "222");
+  EXPECT_EQ(d.read(store::history_section(n), "Parameter2="), "223");
+  for (int i = 1; i <= n; ++i) EXPECT_FALSE(d.read(store::history_section(i), "Name=").empty()) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TwoInstances,
@@ -270,6 +281,7 @@ TEST_F(Safety, AnEntryAmongEntriesOfItsTitleIsKnownByItsInputs) {
   form->history().flush();
   const auto other = app_test::new_main_window();
   ASSERT_TRUE(app_test::choose_in(*other, app::mathematik, percent));  // ours is [19] now
+  other->history().wait_for_background();
   type(2, "0");
   form->history().flush();
   EXPECT_EQ(entry(19, "Parameter1="), "200");
@@ -282,6 +294,7 @@ TEST_F(Safety, AnEntryAmongEntriesOfItsTitleIsKnownByItsInputs) {
 TEST_F(Safety, InputsForAnEntryAnotherInstanceDroppedGoNowhere) {
   write_file(log_file, entries(20, rule_of_three));
   choose(app::mathematik, percent);  // our entry is [20]
+  form->history().wait_for_background();
   app::Form1_Quintor other;
   other.quit = [](int) {};
   ASSERT_EQ(other.create(), app::Form1_Quintor::Created::shown);
@@ -290,6 +303,7 @@ TEST_F(Safety, InputsForAnEntryAnotherInstanceDroppedGoNowhere) {
     list.select(i);
     other.select_formula(app::mathematik);
   }
+  other.history().wait_for_background();
   const std::string before = read_file(log_file);
   type(1, "999");
   type(2, "5");
@@ -349,20 +363,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, SeveralCrs,
                                            CrCase{"four_after_the_titles", "\r\r\r\r\n", "\n"}),
                          [](const ::testing::TestParamInfo<CrCase>& i) { return std::string(i.param.name); });
 
-TEST(DecodeLines, TakesEachLineAsItIs) {
-  struct Case {
-    std::string bytes;
-    std::string text;
-  };
-  const Case cases[] = {
-      {"Name=K\xC3\xA4se\n", "Name=K\xC3\xA4se\n"},
-      {"a=\xE4\nb=\xC3\xA4", "a=\xC3\xA4\nb=\xC3\xA4"},
-      {"\xEF\xBB\xBF[1]\r\nx=\x80\r\n", "[1]\r\nx=\xE2\x82\xAC\r\n"},
-      {"x=\xC3", "x=\xC3\x83"},  // a sequence cut off at the end of the file
-  };
-  for (const Case& c : cases) EXPECT_EQ(app::decode_lines(c.bytes), c.text);
-}
-
 // --- texts a box must not take ----------------------------------------------------------------
 
 TEST_F(Safety, PastedControlCharactersReachNeitherTheBoxNorTheFile) {
@@ -384,26 +384,19 @@ TEST_F(Safety, ThePasteLimitNeverSplitsACharacter) {
   EXPECT_EQ(entry(1, "Parameter1="), "123456789012345");
 }
 
-TEST(IniLines, AreWrittenWithoutControlCharacters) {
-  EXPECT_EQ(app::IniDocument::clean_line("Parameter1=1\t2\x1B\r\n3\x7F\xC2\x85"), "Parameter1=123");
-  EXPECT_EQ(app::IniDocument::clean_line("Name=Gr\xC3\xB6\xC3\x9F" "e"), "Name=Gr\xC3\xB6\xC3\x9F" "e");
-  // A line that is not UTF-8 is written as a read takes it: as Windows-1252.
-  EXPECT_EQ(app::IniDocument::clean_line("Parameter1=22,5\xC2"), "Parameter1=22,5\xC3\x82");
-}
-
 // --- a history too big to keep -----------------------------------------------------------------
 
 TEST_F(Safety, AHundredThousandSectionsShrinkToTwentyAtTheFirstChoice) {
   std::string sections;
   for (int i = 1; i <= 128000; ++i) sections += "[" + std::to_string(i) + "]\n";
-  ASSERT_LT(sections.size(), static_cast<std::size_t>(app::largest_text_file));
+  ASSERT_LT(sections.size(), static_cast<std::size_t>(store::largest_text_file));
   write_file(log_file, sections);
   choose(app::mathematik, percent);
   EXPECT_EQ(form->history().count(), 20);
   EXPECT_EQ(form->history().index(), 20);
   EXPECT_EQ(entry(20, "Name="), percent);
-  EXPECT_TRUE(app::ini_section_exists(log_file, "[19]"));
-  EXPECT_FALSE(app::ini_section_exists(log_file, "[21]"));
+  EXPECT_TRUE(store::ini_section_exists(log_file, "[19]"));
+  EXPECT_FALSE(store::ini_section_exists(log_file, "[21]"));
 }
 
 // --- lock files that are not what they should be ---------------------------------------------
@@ -487,7 +480,7 @@ TEST_P(LockFileTrouble, KeepsTheSettingsSaving) {
   form->options_form->accept_options();
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_FALSE(form->options_form->is_open());
-  EXPECT_EQ(app::ini_read(ini_file, app::section_komma, app::key_parameter), "5");
+  EXPECT_EQ(store::ini_read(ini_file, app::section_komma, app::key_parameter), "5");
   if (GetParam().check) GetParam().check();
 }
 
@@ -530,6 +523,62 @@ TEST_F(Safety, AHeldHistoryLockNeitherFreezesTheWindowNorLosesAChoice) {
   EXPECT_EQ(entry(6, "Name="), rule_of_three);
 }
 
+// The writer waits for a held lock on its own: once the other instance lets go, the choice
+// reaches the file without a flush or any further action.
+TEST_F(Safety, AChoiceMadeWhileTheLockIsHeldIsWrittenOnceTheLockIsFree) {
+  write_file(log_file, entries(3, rule_of_three));
+  HeldLock held(log_file);
+  choose(app::mathematik, percent);
+  held.release();
+  const bool written = QTest::qWaitFor(
+      [] { return app_test::read_key(log_file, store::history_section(4), "Name=") == percent; }, 3000);
+  EXPECT_TRUE(written) << read_file(log_file);
+}
+
+// On a slow disk (every save waits at its sync) the window's thread writes nothing: choices,
+// the options window and the steps answer at once, from the history as it will be.
+TEST_F(Safety, ASlowDiskNeitherFreezesTheWindowNorLosesAChoice) {
+  write_file(log_file, entries(3, rule_of_three));
+  store_test::StalledSync slow_disk;
+  choose(app::mathematik, percent);
+  slow_disk.wait_until_stalled();
+  type(1, "200");
+  type(2, "5");
+  choose(app::physik, weight);
+  form->menu_options();
+  EXPECT_TRUE(form->options_form->is_open());
+  form->options_form->cancel_options();
+  form->history_back();
+  EXPECT_EQ(form->workbench().formula_title, percent);
+  EXPECT_EQ(form->history().index(), 4);
+  EXPECT_TRUE(form->cb_vor->enabled());
+  EXPECT_EQ(read_file(log_file), entries(3, rule_of_three));
+  slow_disk.release();
+  form->history().flush();
+  EXPECT_EQ(slow_disk.steps_on_maker(), 0) << "the window's thread saved";
+  EXPECT_EQ(entry(4, "Parameter1="), "200");
+  EXPECT_EQ(entry(5, "Name="), weight);
+}
+
+// What saves killed between their write and their rename left goes when the program starts;
+// a temporary file of a process still running stays.
+TEST_F(Safety, TemporaryFilesOfKilledSavesGoAtTheStart) {
+  const pid_t ended = store_test::start_child({.arguments = {"/bin/true"}});
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string gone = "." + std::to_string(ended) + ".0.tmp";
+  const std::vector<std::string> left = {"." + log_file + gone, "." + ini_file + gone, ".internet.url" + gone};
+  const std::string running = "." + log_file + "." + std::to_string(::getppid()) + ".0.tmp";
+  for (const std::string& name : left) write_file(name, "left\n");
+  write_file(running, "under way\n");
+  rebuild();
+  const bool removed = QTest::qWaitFor([&] {
+    return std::none_of(left.begin(), left.end(), [](const std::string& name) { return app_test::file_exists(name); });
+  }, 3000);
+  EXPECT_TRUE(removed);
+  EXPECT_TRUE(app_test::file_exists(running));
+}
+
 TEST_F(Safety, AHeldSettingsLockMakesTheOptionsWindowSayFehlerAtOnce) {
   const std::string before = "[KOMMA]\nparameter=4\nergebnis=3\n";
   write_file(ini_file, before);
@@ -546,7 +595,7 @@ TEST_F(Safety, AHeldSettingsLockMakesTheOptionsWindowSayFehlerAtOnce) {
   EXPECT_EQ(fakes.messages.shown[0].caption, std::string(txt("Fehler")));
   EXPECT_TRUE(form->options_form->is_open());
   form->options_form->accept_options();
-  EXPECT_EQ(app::ini_read(ini_file, app::section_komma, app::key_parameter), "5");
+  EXPECT_EQ(store::ini_read(ini_file, app::section_komma, app::key_parameter), "5");
   EXPECT_FALSE(form->options_form->is_open());
 }
 
@@ -554,7 +603,7 @@ TEST_F(Safety, AHeldSettingsLockMakesTheOptionsWindowSayFehlerAtOnce) {
 // ending, nor the inputs from the file: after a short wait the atomic save alone protects it.
 TEST_F(Safety, ALockThatNeverFreesDelaysTheEndOnlyBriefly) {
   write_file(log_file, entries(3, rule_of_three));
-  const app::LockPatience patience = app::set_lock_patience({std::chrono::milliseconds(2), std::chrono::milliseconds(50)});
+  const store::LockPatience patience = store::set_lock_patience({std::chrono::milliseconds(2), std::chrono::milliseconds(50)});
   HeldLock held(log_file);
   choose(app::mathematik, percent);
   type(1, "200");
@@ -564,7 +613,7 @@ TEST_F(Safety, ALockThatNeverFreesDelaysTheEndOnlyBriefly) {
   EXPECT_LT(seconds_since(start), 1.0);
   EXPECT_EQ(entry(4, "Name="), percent);
   EXPECT_EQ(entry(4, "Parameter1="), "200");
-  app::set_lock_patience(patience);
+  store::set_lock_patience(patience);
 }
 
 // --- a history too big to read ---------------------------------------------------------------
@@ -578,13 +627,13 @@ std::string huge_entry(std::size_t size) {
 
 TEST_F(Safety, TheProgramNeverWritesAHistoryItWouldRefuseToRead) {
   // One entry with a long line of a key the program keeps, just under the limit.
-  const std::string before = huge_entry(static_cast<std::size_t>(app::largest_text_file) - 40);
+  const std::string before = huge_entry(static_cast<std::size_t>(store::largest_text_file) - 40);
   write_file(log_file, before);
   choose(app::mathematik, percent);
   type(1, "200");
   type(2, "5");
   form->history().flush();
-  EXPECT_LE(static_cast<std::int64_t>(read_file(log_file).size()), app::largest_text_file);
+  EXPECT_LE(static_cast<std::int64_t>(read_file(log_file).size()), store::largest_text_file);
   // The old history is kept aside, and a fresh one begins with the choice.
   EXPECT_EQ(read_file(log_file + ".bak"), before);
   EXPECT_EQ(form->history().count(), 1);
@@ -594,16 +643,44 @@ TEST_F(Safety, TheProgramNeverWritesAHistoryItWouldRefuseToRead) {
   EXPECT_EQ(form->history().count(), 2);
 }
 
-TEST_F(Safety, AHistoryFoundAboveTheLimitIsMovedAsideAndAFreshOneBegins) {
-  const std::string before = huge_entry(static_cast<std::size_t>(app::largest_text_file) + 1);
+// What already stands by the name the history would go aside to, and the name it takes.
+struct AsideCase {
+  const char* name;
+  std::function<void(const std::string& bak)> before;
+  std::string aside;  // after the history's own name
+};
+
+void PrintTo(const AsideCase& c, std::ostream* os) { *os << c.name; }
+
+class HistoryAboveTheLimit : public Safety, public ::testing::WithParamInterface<AsideCase> {};
+
+// The old history goes aside whole under the first free name, nothing older is replaced,
+// and a fresh history begins with the choice and takes its inputs.
+TEST_P(HistoryAboveTheLimit, IsMovedAsideAndAFreshOneBegins) {
+  const std::string before = huge_entry(static_cast<std::size_t>(store::largest_text_file) + 1);
   write_file(log_file, before);
-  write_file(log_file + ".bak", "an older copy\n");
+  GetParam().before(log_file + ".bak");
   choose(app::mathematik, percent);
-  EXPECT_EQ(read_file(log_file + ".bak"), before);
-  EXPECT_EQ(read_file(log_file), "[1]\nOButton=1\nName=" + percent + "\nGruppe=1\n");
   EXPECT_EQ(form->history().index(), 1);
   EXPECT_FALSE(form->cb_zurueck->enabled());
+  type(1, "200");
+  type(2, "5");
+  form->history().flush();
+  EXPECT_EQ(read_file(log_file + GetParam().aside), before);
+  EXPECT_EQ(read_file(log_file), "[1]\nParameter2=5\nParameter1=200\nOButton=1\nName=" + percent + "\nGruppe=1\n");
+  choose(app::mathematik, rule_of_three);
+  EXPECT_TRUE(form->cb_zurueck->enabled());
+  EXPECT_EQ(entry(2, "Name="), rule_of_three);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HistoryAboveTheLimit,
+    ::testing::Values(AsideCase{"nothing_aside_yet", [](const std::string&) {}, ".bak"},
+                      AsideCase{"an_older_copy_aside", [](const std::string& bak) { write_file(bak, "an older copy\n"); },
+                                ".1.bak"},
+                      AsideCase{"a_folder_by_the_name", [](const std::string& bak) { ASSERT_EQ(::mkdir(bak.c_str(), 0755), 0); },
+                                ".1.bak"}),
+    [](const ::testing::TestParamInfo<AsideCase>& i) { return std::string(i.param.name); });
 
 // --- cuts of a box text ------------------------------------------------------------------------
 
@@ -664,6 +741,10 @@ class DamagedEntryStep : public Safety, public ::testing::WithParamInterface<Dam
     EXPECT_FALSE(form->textb_ergebnis->shown()) << at;
     EXPECT_FALSE(form->label_ergebnis_2->shown()) << at;
     EXPECT_FALSE(form->label_formel_umstellen->shown()) << at;
+    for (const platform::Label* heading :
+         {form->label_formelname.get(), form->label_formel_.get(), form->label_parametereingabe.get(),
+          form->label_ergebnis_1.get()})
+      EXPECT_FALSE(heading->shown()) << at << " " << heading->name();
     for (const auto& option : form->optb_fumstellen) {
       EXPECT_FALSE(option->shown()) << at;
       EXPECT_FALSE(option->checked()) << at;

@@ -9,10 +9,11 @@
 #include <memory>
 #include <utility>
 
+#include "app/event_loop_timer.h"
 #include "app/history.h"
-#include "app/ini_store.h"
 #include "app/subjects.h"
 #include "catalogue/catalogue.h"
+#include "store/ini_store.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/clicks.h"
 #include "workbench/workbench.h"
@@ -32,15 +33,23 @@ class History : public app_test::MainWindowTest {
   wb::Workbench& bench() { return form->workbench(); }
   platform::TextBox& box(int k) { return *form->textb_parameter[static_cast<std::size_t>(k - 1)]; }
   void type(int k, const char* text) { QTest::keyClicks(box(k).widget(), QString::fromUtf8(text)); }
+  // The history file once the writer has written what the window handed it.
+  std::string log() {
+    form->history().wait_for_background();
+    return read_file(log_file);
+  }
   // "<missing>" for a key the entry lacks, "" for an empty value.
-  std::string entry(int n, const char* key) { return app_test::read_key(log_file, app::history_section(n), key); }
+  std::string entry(int n, const char* key) {
+    form->history().wait_for_background();
+    return app_test::read_key(log_file, store::history_section(n), key);
+  }
   bool back_enabled() { return form->cb_zurueck->enabled(); }
   bool forward_enabled() { return form->cb_vor->enabled(); }
 };
 
 TEST_F(History, TheFirstChoiceWritesEntryOne) {
   choose(app::mathematik, percent);
-  EXPECT_EQ(read_file(log_file), "[1]\nOButton=1\nName=" + percent + "\nGruppe=1\n");
+  EXPECT_EQ(log(), "[1]\nOButton=1\nName=" + percent + "\nGruppe=1\n");
   EXPECT_EQ(form->history().index(), 1);
   EXPECT_FALSE(back_enabled());
   EXPECT_FALSE(forward_enabled());
@@ -49,7 +58,7 @@ TEST_F(History, TheFirstChoiceWritesEntryOne) {
 TEST_F(History, TheSecondChoiceFollowsAfterAnEmptyLine) {
   choose(app::mathematik, percent);
   choose(app::physik, weight);
-  EXPECT_EQ(read_file(log_file), "[1]\nOButton=1\nName=" + percent + "\nGruppe=1\n\n[2]\nOButton=1\nName=" + weight +
+  EXPECT_EQ(log(), "[1]\nOButton=1\nName=" + percent + "\nGruppe=1\n\n[2]\nOButton=1\nName=" + weight +
                                      "\nGruppe=2\n");
   EXPECT_TRUE(back_enabled());
   EXPECT_FALSE(forward_enabled());
@@ -62,22 +71,22 @@ TEST_F(History, TheTwentyFirstChoiceDropsTheOldest) {
   EXPECT_EQ(form->history().index(), 20);
   EXPECT_EQ(entry(1, "Name="), titles[1]);
   EXPECT_EQ(entry(20, "Name="), titles[20]);
-  EXPECT_FALSE(app::ini_section_exists(log_file, "[21]"));
+  EXPECT_FALSE(store::ini_section_exists(log_file, "[21]"));
   EXPECT_TRUE(back_enabled());
 }
 
 TEST_F(History, ComputingStoresTheVisibleInputsInTheNewestEntry) {
   choose(app::mathematik, percent);
-  const std::string chosen = read_file(log_file);
+  const std::string chosen = log();
   type(1, "200");
   type(2, "5");
   EXPECT_EQ(form->textb_ergebnis->text(), "10,00");
   // Typing waits on no disk: the inputs reach the file a little later.
-  EXPECT_EQ(read_file(log_file), chosen);
+  EXPECT_EQ(log(), chosen);
   form->history().flush();
   EXPECT_EQ(entry(1, "Parameter1="), "200");
   EXPECT_EQ(entry(1, "Parameter2="), "5");
-  EXPECT_FALSE(app::ini_section_exists(log_file, "[2]"));
+  EXPECT_FALSE(store::ini_section_exists(log_file, "[2]"));
   // The rows the formula hides are not stored, not even empty.
   for (int k = 3; k <= wb::row_count; ++k) {
     ASSERT_FALSE(box(k).shown()) << k;
@@ -148,10 +157,10 @@ TEST_F(History, AfterAStepBackInputsChangeNoEntry) {
   type(2, "5");
   choose(app::mathematik, rule_of_three);
   form->history_back();
-  const std::string before = read_file(log_file);
+  const std::string before = log();
   type(1, "7");
   form->history().flush();
-  EXPECT_EQ(read_file(log_file), before);
+  EXPECT_EQ(log(), before);
 }
 
 TEST_F(History, ARestoreKeepsTheConstantOfAReadOnlyRow) {
@@ -182,7 +191,7 @@ TEST_F(History, AHistoryFileThatCannotBeWrittenKeepsItsBytes) {
   ASSERT_EQ(chmod(log_file.c_str(), 0444), 0);
   choose(app::mathematik, rule_of_three);
   type(1, "3");
-  EXPECT_EQ(read_file(log_file), old);
+  EXPECT_EQ(log(), old);
   EXPECT_EQ(bench().formula_title, rule_of_three);
   form->history_back();
   EXPECT_EQ(bench().formula_title, percent);
@@ -266,76 +275,12 @@ TEST_F(History, AnOptionOutOfRangeChecksNoButton) {
   for (const auto& option : form->optb_fumstellen) EXPECT_FALSE(option->checked());
 }
 
-// Inputs kept in memory and written later give the file the bytes that writing each store at
-// once gives: a row once stored keeps its key when a later option hides it.
-TEST(HistoryFileBytes, AreThoseOfWritingEachStoreAtOnce) {
-  app_test::CurrentDirectory cwd;
-  const std::vector<std::vector<std::string>> stores = {
-      {"OButton=1", "Parameter1=2", "Parameter2=3"},
-      {"OButton=2", "Parameter1=2", "Parameter3=4,5"},
-  };
-  for (const char* key : {"Gruppe=1", "Name=Titel", "OButton=1"}) ASSERT_TRUE(app::ini_write("at_once.log", "[1]", key));
-  for (const auto& store : stores)
-    for (const std::string& key : store) ASSERT_TRUE(app::ini_write("at_once.log", "[1]", key));
-  {
-    app::HistoryFile later("later.log");
-    EXPECT_EQ(later.append(1, "Titel", 1).index, 1);
-    for (const auto& store : stores)
-      for (const std::string& key : store) later.write_key(key);
-    EXPECT_EQ(read_file("later.log"), "[1]\nOButton=1\nName=Titel\nGruppe=1\n");
-  }  // the end writes what is pending
-  EXPECT_EQ(read_file("later.log"), read_file("at_once.log"));
-}
-
-// A timer run by hand in place of the event loop's.
-class HandTimer : public app::WriteTimer {
- public:
-  void start(std::chrono::milliseconds delay, std::function<void()> due) override {
-    delays.push_back(delay);
-    due_ = std::move(due);
-  }
-  void stop() override { due_ = nullptr; }
-  bool running() const override { return due_ != nullptr; }
-  // The delay has passed.
-  void fire() {
-    if (const std::function<void()> due = std::exchange(due_, nullptr)) due();
-  }
-  std::vector<std::chrono::milliseconds> delays;
-
- private:
-  std::function<void()> due_;
-};
-
-// Typed inputs reach the file a second after the first of them, without a further choice or
-// the end; the keys typed meanwhile do not put the write off.
-TEST(HistoryFileTimer, WritesTypedInputsASecondAfterTheFirst) {
-  app_test::CurrentDirectory cwd;
-  auto timer = std::make_unique<HandTimer>();
-  HandTimer& hand = *timer;
-  app::HistoryFile file("timed.log", std::move(timer));
-  ASSERT_EQ(file.append(1, "Titel", 1).index, 1);
-  const std::string chosen = read_file("timed.log");
-  for (const char* key : {"Parameter1=2", "Parameter1=20", "Parameter2=3"}) file.write_key(key);
-  EXPECT_EQ(hand.delays, std::vector<std::chrono::milliseconds>{std::chrono::seconds(1)});
-  EXPECT_EQ(read_file("timed.log"), chosen);
-  hand.fire();
-  file.wait_for_background();
-  EXPECT_EQ(app_test::read_key("timed.log", "[1]", "Parameter1="), "20");
-  EXPECT_EQ(app_test::read_key("timed.log", "[1]", "Parameter2="), "3");
-  // The next key starts the next second.
-  file.write_key("Parameter2=4");
-  EXPECT_EQ(hand.delays.size(), 2u);
-  hand.fire();
-  file.wait_for_background();
-  EXPECT_EQ(app_test::read_key("timed.log", "[1]", "Parameter2="), "4");
-}
-
 // The event loop's own timer: an input due at once is written at the loop's next pass.
 TEST(HistoryFileTimer, OfTheEventLoopWritesAtItsNextPass) {
   app_test::CurrentDirectory cwd;
-  app::set_history_write_delay(std::chrono::milliseconds(0));
+  store::set_history_write_delay(std::chrono::milliseconds(0));
   {
-    app::HistoryFile file("timed.log");
+    store::HistoryFile file("timed.log", std::make_unique<app::EventLoopTimer>());
     ASSERT_EQ(file.append(1, "Titel", 1).index, 1);
     file.write_key("Parameter1=2");
     EXPECT_EQ(app_test::read_key("timed.log", "[1]", "Parameter1="), "<missing>");
@@ -343,7 +288,7 @@ TEST(HistoryFileTimer, OfTheEventLoopWritesAtItsNextPass) {
     file.wait_for_background();
     EXPECT_EQ(app_test::read_key("timed.log", "[1]", "Parameter1="), "2");
   }
-  app::set_history_write_delay(std::chrono::seconds(1));
+  store::set_history_write_delay(std::chrono::seconds(1));
 }
 
 }  // namespace

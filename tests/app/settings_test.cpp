@@ -3,9 +3,11 @@
 
 #include <sys/stat.h>
 
+#include "app/options_window.h"
 #include "app/settings.h"
 #include "catalogue/catalogue.h"
 #include "tests/app/app_test_support.h"
+#include "workbench/number_text.h"
 
 namespace {
 
@@ -92,6 +94,42 @@ TEST_F(SettingsFile, ChangedJustNowIsReadAtEveryLookUntilTheChangeHasAged) {
   EXPECT_EQ(cache.current().parameter_decimals, 15);
   EXPECT_EQ(cache.reads(), 5);
 }
+
+// The options window shows each decimal setting as the main window computes with it: a
+// value the box could not show as it stands (a control character would be dropped, so that
+// "\x01" "2" looked like 2) shows the number it reads as.
+struct ShownCase {
+  const char* name;
+  std::string value;
+  std::string shown;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
+
+class DecimalsShown : public app_test::MainWindowTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(DecimalsShown, AreThoseTheMainWindowUses) {
+  write_file(std::string(txt("qv.ini")), "[KOMMA]\nparameter=" + GetParam().value + "\nergebnis=" + GetParam().value + "\n");
+  int parameter = -99;
+  int result = -99;
+  form->read_decimal_settings(parameter, result);
+  form->menu_options();
+  const app::Form2_QVoptionen& options = *form->options_form;
+  EXPECT_EQ(options.textb_nachkomma_parameter->text(), GetParam().shown);
+  EXPECT_EQ(options.textb_nachkomma_ergebnis->text(), GetParam().shown);
+  EXPECT_EQ(wb::read_int(options.textb_nachkomma_parameter->text()), parameter);
+  EXPECT_EQ(wb::read_int(options.textb_nachkomma_ergebnis->text()), result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DecimalsShown,
+                         ::testing::Values(ShownCase{"a_number", "3", "3"},
+                                           ShownCase{"a_control_character_first", "\x01" "2", "0"},
+                                           ShownCase{"a_control_character_after", "4\x7F" "2", "4"},
+                                           ShownCase{"a_tab_first", "\t" "5", "5"},
+                                           ShownCase{"a_blank_first", " 6", " 6"},
+                                           ShownCase{"no_number", "abc", "abc"},
+                                           ShownCase{"a_control_character_alone", "\x01", "0"}),
+                         [](const ::testing::TestParamInfo<ShownCase>& i) { return std::string(i.param.name); });
 
 TEST(DesignColours, AreYellowTheDesktopsOrNone) {
   EXPECT_EQ(app::design_background(1), platform::Colour::rgb(255, 255, 204));

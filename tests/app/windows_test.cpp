@@ -2,6 +2,7 @@
 // each window shows, reads and writes.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCollator>
@@ -327,6 +328,19 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  web_shortcut, {std::string(txt("https://quintor.example.org"))}}),
     [](const ::testing::TestParamInfo<LinkCase>& i) { return std::string(i.param.name); });
+
+// The shortcut is the program's own scratch file: a link by its name, even one of the user's,
+// is replaced, and the file it leads to keeps its bytes.
+TEST_P(Links, NeverWriteTheShortcutThroughALink) {
+  write_file("elsewhere.txt", "kept\n");
+  ASSERT_EQ(::symlink("elsewhere.txt", "internet.url"), 0);
+  GetParam().click(*form);
+  EXPECT_EQ(read_file("elsewhere.txt"), "kept\n");
+  struct stat st {};
+  ASSERT_EQ(::lstat("internet.url", &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(read_file("internet.url"), GetParam().shortcut);
+}
 
 TEST_F(Windows, AClickedLinkTurnsPurpleAndANewOpeningShowsItBlue) {
   form->menu_info();

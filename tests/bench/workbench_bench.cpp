@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "app/history.h"
-#include "app/ini_store.h"
 #include "app/settings.h"
+#include "store/ini_store.h"
 #include "tests/driver/driver.h"
 #include "tests/driver/main_window_target.h"
 #include "tests/support/fake_services.h"
@@ -154,6 +154,8 @@ void FirstChoiceOnAHugeHistory(benchmark::State& state) {
     state.PauseTiming();
     expect(std::to_string(p.target->form().history().count()), "20", "entries after the first choice");
     expect(std::to_string(p.target->form().history().index()), "20", "the new entry's number");
+    // The entry is written in the background; the next round starts from the huge file again.
+    p.target->form().history().wait_for_background();
     state.ResumeTiming();
   }
 }
@@ -176,7 +178,7 @@ int type_keystrokes(int n) {
   std::fputs("keystrokes end\n", stderr);
   p.target->form().history().flush();
   // The keys typed last reached the history.
-  const std::string typed = app::ini_read("qv_log.log", app::history_section(p.target->form().history().index()),
+  const std::string typed = store::ini_read("qv_log.log", store::history_section(p.target->form().history().index()),
                                           "Parameter3=");
   expect(typed, n % 2 == 0 ? "1" : "12", "box 3 in the history");
   return 0;

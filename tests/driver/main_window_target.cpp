@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "app/ini_store.h"
+#include "store/ini_store.h"
 #include "app/subjects.h"
 #include "app/options_window.h"
 #include "app/settings.h"

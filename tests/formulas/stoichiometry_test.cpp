@@ -1,7 +1,7 @@
 // Stoichiometry: relative atomic mass, amount of substance, mass-to-mass and mass-to-volume
 // ratios.
 #include "app/history.h"
-#include "app/ini_store.h"
+#include "store/ini_store.h"
 #include "tests/driver/main_window_target.h"
 #include "tests/formulas/formula_case.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Child processes of the shell's tests: the program's helpers killed, signalled or left
+// Child processes of the tests: the program's helpers killed, signalled or left
 // without their display, and the display server itself.
 
 #include <sys/types.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace app_test {
+namespace store_test {
 
 struct ChildStart {
   std::vector<std::string> arguments;  // the program first
@@ -31,4 +31,4 @@ PipedChild start_piped_child(ChildStart start);
 // The first line a descriptor gives; empty when it ends first.
 std::string first_line(int fd);
 
-}  // namespace app_test
+}  // namespace store_test

@@ -1,21 +1,22 @@
 // A process killed while it saves leaves the old file or the new one, never an empty or a
 // half-written file, and (before the new file has its name) no temporary file either.
 
+#include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <random>
+#include <string_view>
 #include <thread>
 
-#include "tests/app/app_test_support.h"
-#include "tests/app/child_process.h"
+#include "tests/store/child_process.h"
+#include "tests/store/scratch_folder.h"
 
 namespace {
 
-using app_test::read_file;
-using app_test::write_file;
+using store_test::read_file;
+using store_test::write_file;
 
 // A history-sized old text and a new one several write blocks long.
 std::string text_of(char fill, std::size_t size) {
@@ -25,7 +26,7 @@ std::string text_of(char fill, std::size_t size) {
 }
 
 pid_t start(std::vector<std::string> arguments, int out_fd = -1) {
-  return app_test::start_child({.arguments = std::move(arguments), .out = out_fd});
+  return store_test::start_child({.arguments = std::move(arguments), .out = out_fd});
 }
 
 int wait_for(pid_t pid) {
@@ -34,7 +35,7 @@ int wait_for(pid_t pid) {
   return status;
 }
 
-class KilledSave : public app_test::ShellTest {
+class KilledSave : public store_test::StoreTest {
  protected:
   const std::string file = "qv_log.log";
   const std::string old_text = text_of('a', 1500);
@@ -44,7 +45,11 @@ class KilledSave : public app_test::ShellTest {
     write_file("old.txt", old_text);
   }
   int temporaries() const {
-    return static_cast<int>(QDir::current().entryList({QStringLiteral(".qv_log.log.*")}, QDir::Files | QDir::Hidden).size());
+    int n = 0;
+    DIR* dir = opendir(".");
+    while (const dirent* e = dir ? readdir(dir) : nullptr) n += std::string_view(e->d_name).starts_with(".qv_log.log.") ? 1 : 0;
+    if (dir) closedir(dir);
+    return n;
   }
 };
 

@@ -1,4 +1,4 @@
-#include "tests/app/child_process.h"
+#include "tests/store/child_process.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -6,7 +6,7 @@
 
 extern char** environ;
 
-namespace app_test {
+namespace store_test {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::string first_line(int fd) {
   return line;
 }
 
-}  // namespace app_test
+}  // namespace store_test

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/text_file.h"
+#include "store/text_file.h"
 
 namespace {
 
@@ -34,15 +34,15 @@ int main(int argc, char** argv) {
   if (third[0] >= '0' && third[0] <= '9') {
     const int kill_at = std::atoi(third);
     int steps = 0;
-    app::set_save_step_hook([&](app::SaveStep) {
+    store::set_save_step_hook([&](store::SaveStep) {
       if (++steps == kill_at) std::raise(SIGKILL);
       return true;
     });
-    const bool saved = app::write_text_file(file, text);
+    const bool saved = store::write_text_file(file, text);
     std::printf("%d\n", steps);
     return saved ? 0 : 1;
   }
   const std::string other = contents(third);
   for (bool first = true;; first = !first)
-    if (!app::write_text_file(file, first ? text : other)) return 1;
+    if (!store::write_text_file(file, first ? text : other)) return 1;
 }

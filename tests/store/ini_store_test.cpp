@@ -4,24 +4,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFileInfo>
 #include <cstdio>
 
-#include "app/ini_store.h"
-#include "app/text_file.h"
-#include "tests/app/app_test_support.h"
+#include "store/ini_store.h"
+#include "store/text_file.h"
+#include "tests/store/scratch_folder.h"
 
 namespace {
 
-using app::ini_drop_until;
-using app::ini_read;
-using app::ini_replace_line;
-using app::ini_section_exists;
-using app::ini_write;
-using app_test::read_file;
-using app_test::write_file;
+using store::ini_drop_until;
+using store::ini_read;
+using store::ini_replace_line;
+using store::ini_section_exists;
+using store::ini_write;
+using store_test::read_file;
+using store_test::write_file;
 
-class IniStore : public app_test::ShellTest {
+// Whether the name stands for a thing of this type (S_IFDIR, S_IFLNK, ...), links not followed.
+bool is(const std::string& name, mode_t type) {
+  struct stat st {};
+  return lstat(name.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == type;
+}
+
+class IniStore : public store_test::StoreTest {
  protected:
   const std::string file = "store.ini";
   // The options window's four writes, one call each.
@@ -44,19 +49,19 @@ TEST_F(IniStore, ARunOfWritesSavedOnceGivesTheBytesOfSeparateCalls) {
   save_settings("2", "3", "1", "1");
   const std::string separate = read_file(file);
   std::remove(file.c_str());
-  app::IniDocument d = app::IniDocument::load(file);
+  store::IniDocument d = store::IniDocument::load(file);
   d.write("[KOMMA]", "parameter=2");
   d.write("[KOMMA]", "ergebnis=3");
   d.write("[SOUND]", "effekt=1");
   d.write("[COLOR]", "color=1");
-  ASSERT_TRUE(d.save());
+  ASSERT_EQ(d.save(), store::SaveResult::saved);
   EXPECT_EQ(read_file(file), separate);
 }
 
 TEST_F(IniStore, AMissingFileReadsEmptyAndAWriteCreatesIt) {
   EXPECT_EQ(ini_read(file, "[KOMMA]", "parameter="), "");
   EXPECT_FALSE(ini_section_exists(file, "[KOMMA]"));
-  EXPECT_FALSE(app_test::file_exists(file));
+  EXPECT_FALSE(store_test::file_exists(file));
   ASSERT_TRUE(ini_write(file, "[KOMMA]", "parameter=7"));
   EXPECT_EQ(read_file(file), "[KOMMA]\nparameter=7");
 }
@@ -148,7 +153,7 @@ Op set_keys(std::string section, std::vector<std::string> lines) {
 }
 
 // What an operation shows: a value read, whether a section is there, a section's key lines.
-std::string apply(app::IniDocument& d, const Op& op) {
+std::string apply(store::IniDocument& d, const Op& op) {
   switch (op.kind) {
     case Op::write: d.write(op.a, op.b); return {};
     case Op::rename: return d.replace_line(op.a, op.b) ? "renamed" : "no line";
@@ -182,7 +187,7 @@ TEST_P(IniRuns, ShowAndSaveWhatTheCallsOneByOneDo) {
   std::vector<std::string> one_by_one;
   for (const Op& op : GetParam().ops) {
     // Saved as the store's own calls save: every change but a drop without its section.
-    app::ini_update(file, [&](app::IniDocument& d) {
+    store::ini_update(file, [&](store::IniDocument& d) {
       one_by_one.push_back(apply(d, op));
       return op.kind == Op::write || op.kind == Op::rename || op.kind == Op::set_keys ||
              (op.kind == Op::drop && one_by_one.back() == "dropped");
@@ -192,7 +197,7 @@ TEST_P(IniRuns, ShowAndSaveWhatTheCallsOneByOneDo) {
 
   write_file(file, GetParam().before);
   std::vector<std::string> in_one_run;
-  ASSERT_TRUE(app::ini_update(file, [&](app::IniDocument& d) {
+  ASSERT_TRUE(store::ini_update(file, [&](store::IniDocument& d) {
     for (const Op& op : GetParam().ops) in_one_run.push_back(apply(d, op));
     return true;
   }));
@@ -297,7 +302,7 @@ TEST_F(IniStore, AReadOnlyFileKeepsItsBytes) {
 }
 
 TEST_F(IniStore, AFileTooLargeToBeOursIsNeitherReadNorReplaced) {
-  const std::string big = "[A]\nk=1\n" + std::string(app::largest_text_file, 'x');
+  const std::string big = "[A]\nk=1\n" + std::string(store::largest_text_file, 'x');
   write_file(file, big);
   EXPECT_EQ(ini_read(file, "[A]", "k="), "");
   EXPECT_FALSE(ini_write(file, "[A]", "k=2"));
@@ -305,17 +310,17 @@ TEST_F(IniStore, AFileTooLargeToBeOursIsNeitherReadNorReplaced) {
 }
 
 TEST_F(IniStore, ADirectoryInThePlaceOfTheFileStays) {
-  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(file)));
+  ASSERT_EQ(mkdir(file.c_str(), 0755), 0);
   EXPECT_EQ(ini_read(file, "[A]", "k="), "");
   EXPECT_FALSE(ini_write(file, "[A]", "k=2"));
-  EXPECT_TRUE(QFileInfo(QString::fromStdString(file)).isDir());
+  EXPECT_TRUE(is(file, S_IFDIR));
 }
 
 TEST_F(IniStore, AWriteThroughALinkKeepsTheLink) {
   write_file("target.ini", "[A]\nk=1\n");
   ASSERT_EQ(symlink("target.ini", file.c_str()), 0);
   ASSERT_TRUE(ini_write(file, "[A]", "k=2"));
-  EXPECT_TRUE(QFileInfo(QString::fromStdString(file)).isSymLink());
+  EXPECT_TRUE(is(file, S_IFLNK));
   EXPECT_EQ(read_file("target.ini"), "[A]\nk=2\n");
 }
 

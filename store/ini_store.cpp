@@ -1,14 +1,14 @@
-#include "app/ini_store.h"
+#include "store/ini_store.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "app/file_lock.h"
-#include "app/text_file.h"
+#include "store/file_lock.h"
+#include "store/text_file.h"
 #include "encoding/cp1252.h"
 #include "encoding/utf8.h"
 
-namespace app {
+namespace store {
 
 namespace {
 
@@ -52,6 +52,7 @@ IniDocument IniDocument::load(const std::string& file) {
   IniDocument d;
   d.file_ = file;
   const TextFile f = read_text_file(file);
+  d.stamp_ = f.stamp;
   d.replaceable_ = f.replaceable();
   d.too_large_ = f.state == TextFile::State::too_large;
   d.lines_ = lines_of(f.text);
@@ -295,10 +296,11 @@ void IniDocument::set_key_lines(std::string_view section, const std::vector<std:
   splice(s + 1, key_lines_end(s) - (s + 1), lines);
 }
 
-bool IniDocument::save() const {
-  if (!replaceable_) return false;
+SaveResult IniDocument::save() const {
+  if (!replaceable_) return SaveResult::failed;
   const std::string t = text();
-  return static_cast<std::int64_t>(t.size()) <= largest_text_file && write_text_file(file_, t);
+  if (static_cast<std::int64_t>(t.size()) > largest_text_file) return SaveResult::failed;
+  return replace_text_file(file_, t, stamp_);
 }
 
 std::string ini_read(const std::string& file, std::string_view section, std::string_view key) {
@@ -312,8 +314,13 @@ bool ini_section_exists(const std::string& file, std::string_view section) {
 bool ini_update(const std::string& file, const std::function<bool(IniDocument&)>& change) {
   const FileLock lock(file);
   if (!lock.held()) return false;
-  IniDocument d = IniDocument::load(file);
-  return change(d) && d.save();
+  for (int attempt = 0; attempt < most_save_attempts; ++attempt) {
+    IniDocument d = IniDocument::load(file);
+    if (!change(d)) return false;
+    const SaveResult result = d.save();
+    if (result != SaveResult::changed) return result == SaveResult::saved;
+  }
+  return false;
 }
 
 bool ini_write(const std::string& file, std::string_view section, std::string_view line) {
@@ -335,4 +342,4 @@ bool ini_drop_until(const std::string& file, std::string_view section) {
   return ini_update(file, [&](IniDocument& d) { return d.drop_until(section); });
 }
 
-}  // namespace app
+}  // namespace store

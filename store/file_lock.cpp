@@ -1,4 +1,4 @@
-#include "app/file_lock.h"
+#include "store/file_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-namespace app {
+namespace store {
 
 namespace {
 
@@ -36,6 +36,8 @@ LockPatience set_lock_patience(LockPatience p) {
 }
 
 FileLock::FileLock(const std::string& file, std::chrono::milliseconds wait) : path_(file + ".lock") {
+  const std::size_t slash = file.rfind('/');
+  folder_ = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
   const auto give_up = std::chrono::steady_clock::now() + wait;
   while (retry() == State::busy && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(retry_after);
 }
@@ -45,6 +47,7 @@ FileLock::~FileLock() { release(); }
 void FileLock::release() {
   if (fd_ >= 0) ::close(fd_);  // closing releases the lock
   fd_ = -1;
+  on_folder_ = false;
 }
 
 FileLock::State FileLock::retry() {
@@ -59,21 +62,21 @@ FileLock::State FileLock::retry() {
 // One attempt; false when the lock file changed under us and the attempt is to be repeated.
 bool FileLock::try_take() {
   // Only a plain file is opened: not a link (whose target may be anyone's file), not a pipe
-  // or a device, whose opening alone may block or act.
+  // or a device, whose opening alone may block or act. Any other name locks the folder.
   struct stat named {};
-  if (::lstat(path_.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
-    state_ = State::unavailable;
-    return true;
+  const bool odd = ::lstat(path_.c_str(), &named) == 0 && !S_ISREG(named.st_mode);
+  if (fd_ >= 0 && on_folder_ != odd) release();
+  if (fd_ < 0 && !odd) {
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    struct stat opened {};
+    if (fd_ >= 0 && (::fstat(fd_, &opened) != 0 || !S_ISREG(opened.st_mode))) release();
   }
   if (fd_ < 0) {
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    // The lock file is odd, or not ours to open or to make: every instance that finds it so
+    // takes the folder's lock.
+    fd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    on_folder_ = true;
     if (fd_ < 0) {
-      state_ = State::unavailable;
-      return true;
-    }
-    struct stat opened {};
-    if (::fstat(fd_, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-      release();
       state_ = State::unavailable;
       return true;
     }
@@ -89,6 +92,10 @@ bool FileLock::try_take() {
     state_ = State::unavailable;
     return true;
   }
+  if (on_folder_) {
+    state_ = State::taken;
+    return true;
+  }
   // The lock is only worth having on the file the name still leads to: one deleted or
   // replaced meanwhile is left for the file there now.
   struct stat locked {};
@@ -102,4 +109,4 @@ bool FileLock::try_take() {
   return false;
 }
 
-}  // namespace app
+}  // namespace store

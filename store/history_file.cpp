@@ -1,17 +1,14 @@
-#include "app/history_file.h"
+#include "store/history_file.h"
 
-#include <QTimer>
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
-#include "app/file_lock.h"
-#include "app/text_file.h"
+#include "store/file_lock.h"
+#include "store/text_file.h"
 
-namespace app {
+namespace store {
 
 namespace {
 
@@ -47,37 +44,6 @@ std::vector<std::string> identities_before(const IniDocument& d, int n) {
   for (int i = 1; i < n; ++i) ids.push_back(identity(d, i));
   return ids;
 }
-
-// A history that has grown too big to read moves aside to "<name>.bak", replacing an older
-// one, and a fresh history begins.
-bool move_aside(const std::string& file) {
-  return std::rename(file.c_str(), (file + ".bak").c_str()) == 0 || errno == ENOENT;
-}
-
-// The event loop's timer, made when first started (a history that takes no inputs needs none).
-class EventLoopTimer : public WriteTimer {
- public:
-  void start(std::chrono::milliseconds delay, std::function<void()> due) override {
-    if (!timer_) {
-      timer_ = std::make_unique<QTimer>();
-      timer_->setSingleShot(true);
-      QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
-        if (due_) due_();
-      });
-    }
-    due_ = std::move(due);
-    timer_->setInterval(static_cast<int>(std::min<long long>(delay.count(), 1LL << 30)));
-    timer_->start();
-  }
-  void stop() override {
-    if (timer_) timer_->stop();
-  }
-  bool running() const override { return timer_ && timer_->isActive(); }
-
- private:
-  std::unique_ptr<QTimer> timer_;
-  std::function<void()> due_;
-};
 
 // Every history file of the process, so that an end by exit() (the toolkit's, when the
 // display connection breaks) still writes what they keep in memory.
@@ -188,11 +154,12 @@ struct HistoryFile::Projection {
   IniDocument doc;
   std::vector<Entry> entries;
   std::vector<Placed> placed;
-  bool anew = false;  // a fresh history in place of the file
+  FileStamp read;     // the file as it was read
+  bool anew = false;  // a fresh history in place of the file, which goes aside
 };
 
 HistoryFile::HistoryFile(std::string file, std::unique_ptr<WriteTimer> timer)
-    : file_(std::move(file)), timer_(timer ? std::move(timer) : std::make_unique<EventLoopTimer>()) {
+    : file_(std::move(file)), timer_(std::move(timer)) {
   const std::lock_guard<std::mutex> lock(registry_mutex());
   std::vector<HistoryFile*>& all = registry();
   // Registered after the registry is made, so that it runs before the registry goes.
@@ -226,12 +193,10 @@ HistoryFile::Appended HistoryFile::append(int subject_group, std::string_view ti
     entries_.push_back(std::move(e));
     current_ = id;
   }
+  post_commit();
+  // The window goes on with the file as it will be, whether the writer has written the
+  // entry yet or not.
   Appended appended;
-  const Outcome outcome = commit(Wait::input, id, &appended);
-  if (outcome == Outcome::saved || outcome == Outcome::failed) return appended;
-  // Another instance holds the lock: the entry waits for it in the background, and the
-  // window goes on with the file as it will be. (Or the writer has just written it.)
-  if (outcome == Outcome::busy) post_commit();
   const std::lock_guard<std::mutex> lock(commit_mutex_);
   const Projection p = project();
   for (std::size_t i = 0; i < p.entries.size(); ++i)
@@ -268,13 +233,13 @@ void HistoryFile::post_commit() {
       const std::lock_guard<std::mutex> lock(state_mutex_);
       commit_posted_ = false;
     }
-    commit(Wait::background);
+    commit();
   });
 }
 
 void HistoryFile::flush() {
   timer_->stop();
-  writer_.post([this] { commit(Wait::background); });
+  writer_.post([this] { commit(); });
   writer_.wait();
 }
 
@@ -285,8 +250,15 @@ void HistoryFile::finish() {
     ending_ = true;
   }
   woken_.notify_all();
-  writer_.post([this] { commit(Wait::end); });
+  writer_.post([this] { commit(); });
   writer_.wait();
+}
+
+void HistoryFile::remove_stale_temporaries(std::vector<std::string> others) {
+  others.push_back(file_);
+  writer_.post([others = std::move(others)] {
+    for (const std::string& file : others) store::remove_stale_temporaries(file);
+  });
 }
 
 IniDocument HistoryFile::read() {
@@ -295,11 +267,12 @@ IniDocument HistoryFile::read() {
 }
 
 HistoryFile::Projection HistoryFile::project() {
-  Projection p{IniDocument::load(file_), {}, {}, false};
+  Projection p{IniDocument::load(file_), {}, {}, {}, false};
   {
     const std::lock_guard<std::mutex> lock(state_mutex_);
     p.entries = entries_;
   }
+  p.read = p.doc.stamp();
   p.anew = p.doc.too_large();
   if (p.anew) p.doc = IniDocument::fresh(file_);
   p.placed = place(p.doc, p.entries, p.anew);
@@ -343,15 +316,14 @@ std::vector<HistoryFile::Placed> HistoryFile::place(IniDocument& d, const std::v
   return placed;
 }
 
-HistoryFile::Outcome HistoryFile::commit(Wait wait, long long id, Appended* appended) {
+void HistoryFile::commit() {
   {
     const std::lock_guard<std::mutex> lock(state_mutex_);
-    if (!any_pending(entries_)) return Outcome::nothing;
+    if (!any_pending(entries_)) return;
   }
-  FileLock lock(file_, wait == Wait::input ? lock_patience().input : std::chrono::milliseconds(0));
+  FileLock lock(file_, std::chrono::milliseconds(0));
   auto look = first_look;
   while (!lock.held()) {
-    if (wait == Wait::input) return Outcome::busy;
     {
       std::unique_lock<std::mutex> state(state_mutex_);
       const auto now = std::chrono::steady_clock::now();
@@ -364,30 +336,50 @@ HistoryFile::Outcome HistoryFile::commit(Wait wait, long long id, Appended* appe
     lock.retry();
   }
 
-  const std::lock_guard<std::mutex> committing(commit_mutex_);
-  const Projection p = project();
-  // Another commit may have written everything meanwhile.
-  if (!any_pending(p.entries)) return Outcome::nothing;
-  const bool saved = (!p.anew || move_aside(file_)) && p.doc.save();
+  for (int attempt = 0; attempt < most_save_attempts; ++attempt) {
+    const Projection p = project();
+    // Another commit may have written everything meanwhile.
+    if (!any_pending(p.entries)) return;
+    // Written and synced before the window's reads are held up, however slow the disk; only
+    // the renames and the bookkeeping hold them.
+    PreparedSave save(file_, p.doc.text());
+    SaveResult result = SaveResult::failed;
+    {
+      const std::lock_guard<std::mutex> committing(commit_mutex_);
+      if (!save.ready() || !p.doc.replaceable()) {
+        result = SaveResult::failed;
+      } else if (!p.anew) {
+        result = save.replace(p.read);
+      } else if (!(stamp_of(save.target()) == p.read)) {
+        result = SaveResult::changed;
+      } else {
+        // The history too big to keep goes aside whole; the fresh one takes its name.
+        result = move_aside(save.target()) ? save.replace(FileStamp{}) : SaveResult::failed;
+      }
+      if (result != SaveResult::changed) account(p, result == SaveResult::saved);
+    }
+    // A file changed since it was read (a save that did not wait for the lock) is read again
+    // and the entries are put in anew.
+    if (result == SaveResult::changed) continue;
+    if (result == SaveResult::saved) save.sync_folder();
+    return;
+  }
+}
 
+void HistoryFile::account(const Projection& p, bool saved) {
   const std::lock_guard<std::mutex> state(state_mutex_);
   for (std::size_t i = 0; i < p.entries.size(); ++i) {
     const Entry& was = p.entries[i];
     const Placed& at = p.placed[i];
-    if (was.id == id && appended) {
-      // A new entry the file could not take would have followed the entries it holds.
-      *appended = {at.count_before, saved ? at.section : at.count_before + 1};
-    }
     const auto live = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.id == was.id; });
     if (live == entries_.end()) continue;
-    if (at.section == 0 || (!saved && !was.in_file)) {
-      // Dropped by the trims or changed by hand, or a choice the file could not take:
-      // nothing more is written for it.
+    if (at.section == 0) {
+      // Dropped by the trims or changed by hand: nothing more is written for it.
       if (current_ == was.id) current_ = 0;
       entries_.erase(live);
       continue;
     }
-    // A save that failed (a full disk) is made again with the next change or at the end.
+    // A save that failed (a full disk) is made again by the next write and at the end.
     if (!saved) continue;
     live->in_file = true;
     live->section = at.section;
@@ -395,7 +387,6 @@ HistoryFile::Outcome HistoryFile::commit(Wait wait, long long id, Appended* appe
     live->written = was.wanted;
   }
   std::erase_if(entries_, [this](const Entry& x) { return !x.pending() && x.id != current_; });
-  return saved ? Outcome::saved : Outcome::failed;
 }
 
 bool HistoryFile::any_pending(const std::vector<Entry>& entries) {
@@ -413,4 +404,4 @@ std::optional<int> HistoryFile::locate(const IniDocument& d, const Entry& e, int
   return std::nullopt;
 }
 
-}  // namespace app
+}  // namespace store

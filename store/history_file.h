@@ -1,16 +1,18 @@
 #pragma once
 // The history file "qv_log.log" on disk: each change is one read-modify-write under the
 // file's lock, from a fresh read, so that several instances of the program in one folder
-// neither mix nor lose their entries. An entry is found again from the file alone: by its
-// lines and by the entries that stood before it, which the other instances' appends leave
-// in place and their trims only move down.
+// neither mix nor lose their entries; a save that finds the file changed since its read (by
+// a save that did not wait for the lock) reads it again and puts the entries in anew. An
+// entry is found again from the file alone: by its lines and by the entries that stood
+// before it, which the other instances' appends leave in place and their trims only move
+// down. A history grown too big to keep goes aside whole, and a fresh one begins.
 //
-// A new entry is written at once when the lock is free; the inputs typed into it wait in
-// memory and are written off the input path by a background thread, at the latest a second
-// after the last change, with the next entry and at the end. While another instance holds
-// the lock, the background thread waits for it with everything not yet written, and what
-// the window reads is the file as it will be: the input thread never waits for another
-// instance.
+// Nothing is written on the window's thread: a new entry and the inputs typed into it wait
+// in memory and are written by a background thread, the entry at once, the inputs at the
+// latest a second after their first change, with the next entry and at the end. While
+// another instance holds the lock, or the disk is slow or full, what is not yet written
+// stays in memory, every later write tries again, and what the window reads is the file as
+// it will be: the window never waits for another instance or for the disk.
 
 #include <chrono>
 #include <condition_variable>
@@ -23,9 +25,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/ini_store.h"
+#include "store/ini_store.h"
 
-namespace app {
+namespace store {
 
 inline constexpr int history_length = 20;
 
@@ -70,8 +72,8 @@ class BackgroundWriter {
 
 class HistoryFile {
  public:
-  // Without a timer, the event loop's.
-  explicit HistoryFile(std::string file, std::unique_ptr<WriteTimer> timer = nullptr);
+  // The timer tells when typed inputs are due: the window's event loop in the program.
+  HistoryFile(std::string file, std::unique_ptr<WriteTimer> timer);
   ~HistoryFile();  // writes what is pending, as finish() does
   HistoryFile(const HistoryFile&) = delete;
   HistoryFile& operator=(const HistoryFile&) = delete;
@@ -79,10 +81,11 @@ class HistoryFile {
   const std::string& name() const { return file_; }
 
   struct Appended {
-    int count = 0;  // entries before the new one, as the file held them
+    int count = 0;  // entries before the new one, as the file will hold them
     int index = 0;  // the new entry's number
   };
-  // A new entry after the newest one, dropping the oldest so that 20 remain.
+  // A new entry after the newest one, dropping the oldest so that 20 remain; written in the
+  // background.
   Appended append(int subject_group, std::string_view title, int option);
   // Stores a key line in the entry appended last, as the store's write would; it reaches
   // the file within a second.
@@ -99,19 +102,22 @@ class HistoryFile {
   IniDocument read();
   // Until the background writer has done what it was handed so far; hands it nothing.
   void wait_for_background() { writer_.wait(); }
+  // Removes, in the background, the temporary files that killed saves of this file and of
+  // the others named left behind.
+  void remove_stale_temporaries(std::vector<std::string> others);
 
  private:
   struct Entry;
   struct Placed;
   struct Projection;
-  enum class Wait { input, background, end };
-  enum class Outcome { nothing, saved, failed, busy };
-  // Writes the pending entries in one read-modify-write under the file's lock: on the input
-  // thread only when the lock is free at once, in the background however long it is held,
-  // at the end for a little while. Gives where the new entry `id` went.
-  Outcome commit(Wait wait, long long id = 0, Appended* appended = nullptr);
-  // The file read, with the entries kept in memory put in; under commit_mutex_.
+  // Writes the pending entries in one read-modify-write under the file's lock, waiting for
+  // it however long another instance holds it, at the end only for a little while. Runs on
+  // the writer's thread only.
+  void commit();
+  // The file read, with the entries kept in memory put in.
   Projection project();
+  // Puts what a save of the projection did into the entries kept in memory.
+  void account(const Projection& p, bool saved);
   // Puts the entries into a file's lines (all of them as new ones into a fresh history);
   // gives where each of them stands then.
   static std::vector<Placed> place(IniDocument& d, const std::vector<Entry>& entries, bool anew);
@@ -134,12 +140,13 @@ class HistoryFile {
   bool ending_ = false;
   std::chrono::steady_clock::time_point end_by_{};
 
-  // Held from the read to the bookkeeping after the save, so that what is read alongside
-  // sees every entry either in the file or in memory, never in both or in neither.
+  // Held by the window's reads, and by a save from its rename to the bookkeeping after it,
+  // so that a read sees every entry either in the file or in memory, never in both or in
+  // neither. Never held while a save writes or syncs.
   std::mutex commit_mutex_;
 
   std::unique_ptr<WriteTimer> timer_;
   BackgroundWriter writer_;
 };
 
-}  // namespace app
+}  // namespace store

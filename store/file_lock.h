@@ -1,13 +1,14 @@
 #pragma once
 // The lock of one of the program's files for a read-modify-write, shared by every instance
 // of the program through the empty file "<name>.lock" beside it. The lock file is only ever
-// locked: it holds no data, a link by its name is not followed, and a name that is not a
-// plain file gives no lock (the save's atomic rename then protects the file alone).
+// locked: it holds no data and a link by its name is not followed. Where that name cannot
+// be used (a folder, a link, a pipe, a file not ours to open), every instance locks the
+// folder instead, so that they still exclude each other.
 
 #include <chrono>
 #include <string>
 
-namespace app {
+namespace store {
 
 // How long a caller waits for another instance's lock: the input thread only briefly, so
 // that the window never freezes; the end of the program a little longer, so that it ends
@@ -26,7 +27,7 @@ class FileLock {
   enum class State {
     taken,        // ours until the object ends
     busy,         // another instance holds it
-    unavailable,  // no lock can be had here (the name is a folder, a link, not ours to open)
+    unavailable,  // no lock can be had here (a file system without locks)
   };
 
   // Tries to take the lock, waiting at most `wait` for another instance to let go.
@@ -47,8 +48,10 @@ class FileLock {
   void release();
 
   std::string path_;
+  std::string folder_;
   int fd_ = -1;
+  bool on_folder_ = false;  // fd_ is the folder's
   State state_ = State::busy;
 };
 
-}  // namespace app
+}  // namespace store

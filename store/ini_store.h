@@ -1,7 +1,9 @@
 #pragma once
 // The line-based store of the settings and history files: sections "[name]" of key lines
 // "key=value". Each public call reads the whole file and, when it changes something, writes
-// the whole file back, under the file's lock; nothing is kept between calls.
+// the whole file back, under the file's lock; nothing is kept between calls. A write finds
+// the file changed by a save that did not wait for the lock, reads it again and makes its
+// change anew.
 
 #include <functional>
 #include <optional>
@@ -10,7 +12,9 @@
 #include <string_view>
 #include <vector>
 
-namespace app {
+#include "store/text_file.h"
+
+namespace store {
 
 // A file's lines as the store sees them, for a run of operations that is saved in one write.
 // Every operation after the first works on the lines as a save and a new read would give
@@ -23,6 +27,8 @@ class IniDocument {
   static IniDocument fresh(const std::string& file);
   // Whether the file was beyond the size the store reads (it then reads as empty).
   bool too_large() const { return too_large_; }
+  // Whether a save may replace the file: one that could not be read stays untouched.
+  bool replaceable() const { return replaceable_; }
 
   std::string read(std::string_view section, std::string_view key) const;
   bool section_exists(std::string_view section) const;
@@ -41,9 +47,12 @@ class IniDocument {
   // Puts other key lines in place of those of an existing section.
   void set_key_lines(std::string_view section, const std::vector<std::string>& lines);
 
-  // Writes the lines back; false when the file was left as it was. A text the store would
-  // refuse to read (beyond its size) is never written.
-  bool save() const;
+  // Writes the lines back, unless the file has changed since it was read; the file is left
+  // as it was unless saved. A text the store would refuse to read (beyond its size) is
+  // never written.
+  SaveResult save() const;
+  // The file as it was read.
+  const FileStamp& stamp() const { return stamp_; }
 
   const std::vector<std::string>& lines() const { return lines_; }
   std::string text() const;
@@ -96,6 +105,7 @@ class IniDocument {
   };
 
   std::string file_;
+  FileStamp stamp_;
   bool replaceable_ = true;
   bool too_large_ = false;
   bool fresh_ = true;
@@ -115,11 +125,12 @@ bool ini_replace_line(const std::string& file, std::string_view old_line, std::s
 bool ini_drop_until(const std::string& file, std::string_view section);
 
 // One read-modify-write under the file's lock, with a fresh read: change edits the lines
-// and returns whether to save them. False when another instance holds the lock (it is
-// waited for only briefly), change declined or the save failed.
+// and returns whether to save them; it runs again on a fresh read when the file changed
+// meanwhile. False when another instance holds the lock (it is waited for only briefly),
+// change declined or the save failed.
 bool ini_update(const std::string& file, const std::function<bool(IniDocument&)>& change);
 
 // The key part of a line: up to and including its first "=", or the whole line.
 std::string_view prefix_to_equals(std::string_view line);
 
-}  // namespace app
+}  // namespace store

@@ -1,0 +1,167 @@
+// The history file on its own: the bytes its delayed writes give, the one-second write, and
+// several instances on one file with slow disks.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "store/file_lock.h"
+#include "store/history_file.h"
+#include "store/ini_store.h"
+#include "tests/store/save_hooks.h"
+#include "tests/store/scratch_folder.h"
+
+namespace {
+
+using store_test::read_file;
+
+// A timer run by hand in place of the event loop's.
+class HandTimer : public store::WriteTimer {
+ public:
+  void start(std::chrono::milliseconds delay, std::function<void()> due) override {
+    delays.push_back(delay);
+    due_ = std::move(due);
+  }
+  void stop() override { due_ = nullptr; }
+  bool running() const override { return due_ != nullptr; }
+  // The delay has passed.
+  void fire() {
+    if (const std::function<void()> due = std::exchange(due_, nullptr)) due();
+  }
+  std::vector<std::chrono::milliseconds> delays;
+
+ private:
+  std::function<void()> due_;
+};
+
+// Inputs kept in memory and written later give the file the bytes that writing each store at
+// once gives: a row once stored keeps its key when a later option hides it.
+TEST(HistoryFileBytes, AreThoseOfWritingEachStoreAtOnce) {
+  store_test::ScratchFolder cwd;
+  const std::vector<std::vector<std::string>> stores = {
+      {"OButton=1", "Parameter1=2", "Parameter2=3"},
+      {"OButton=2", "Parameter1=2", "Parameter3=4,5"},
+  };
+  for (const char* key : {"Gruppe=1", "Name=Titel", "OButton=1"}) ASSERT_TRUE(store::ini_write("at_once.log", "[1]", key));
+  for (const auto& store : stores)
+    for (const std::string& key : store) ASSERT_TRUE(store::ini_write("at_once.log", "[1]", key));
+  {
+    store::HistoryFile later("later.log", std::make_unique<HandTimer>());
+    EXPECT_EQ(later.append(1, "Titel", 1).index, 1);
+    later.wait_for_background();
+    for (const auto& store : stores)
+      for (const std::string& key : store) later.write_key(key);
+    EXPECT_EQ(read_file("later.log"), "[1]\nOButton=1\nName=Titel\nGruppe=1\n");
+  }  // the end writes what is pending
+  EXPECT_EQ(read_file("later.log"), read_file("at_once.log"));
+}
+
+// Typed inputs reach the file a second after the first of them, without a further choice or
+// the end; the keys typed meanwhile do not put the write off.
+TEST(HistoryFileTimer, WritesTypedInputsASecondAfterTheFirst) {
+  store_test::ScratchFolder cwd;
+  auto timer = std::make_unique<HandTimer>();
+  HandTimer& hand = *timer;
+  store::HistoryFile file("timed.log", std::move(timer));
+  ASSERT_EQ(file.append(1, "Titel", 1).index, 1);
+  file.wait_for_background();
+  const std::string chosen = read_file("timed.log");
+  for (const char* key : {"Parameter1=2", "Parameter1=20", "Parameter2=3"}) file.write_key(key);
+  EXPECT_EQ(hand.delays, std::vector<std::chrono::milliseconds>{std::chrono::seconds(1)});
+  EXPECT_EQ(read_file("timed.log"), chosen);
+  hand.fire();
+  file.wait_for_background();
+  EXPECT_EQ(store_test::read_key("timed.log", "[1]", "Parameter1="), "20");
+  EXPECT_EQ(store_test::read_key("timed.log", "[1]", "Parameter2="), "3");
+  // The next key starts the next second.
+  file.write_key("Parameter2=4");
+  EXPECT_EQ(hand.delays.size(), 2u);
+  hand.fire();
+  file.wait_for_background();
+  EXPECT_EQ(store_test::read_key("timed.log", "[1]", "Parameter2="), "4");
+}
+
+
+// --- several instances, slow and full disks --------------------------------------------------
+
+// Entries "[1]" to "[n]", each of its own title.
+std::string titled_entries(int n) {
+  std::string text;
+  for (int i = 1; i <= n; ++i)
+    text += "[" + std::to_string(i) + "]\nOButton=1\nName=Titel " + std::to_string(i) + "\nGruppe=1\n\n";
+  return text;
+}
+
+// Instance A's save stalls under the lock; instance B ends meanwhile, waits its while for the
+// lock and saves without it. A's save, going on later, keeps B's entry.
+TEST(HistoryFileInstances, AStalledSaveKeepsWhatAnotherSavedMeanwhile) {
+  store_test::ScratchFolder cwd;
+  store_test::write_file("h.log", titled_entries(3));
+  const store::LockPatience patience = store::set_lock_patience({std::chrono::milliseconds(1), std::chrono::milliseconds(20)});
+  store_test::StalledSync slow_disk;
+  store::HistoryFile a("h.log", std::make_unique<HandTimer>());
+  EXPECT_EQ(a.append(1, "A", 1).index, 4);
+  slow_disk.wait_until_stalled();
+  {
+    store::HistoryFile b("h.log", std::make_unique<HandTimer>());
+    EXPECT_EQ(b.append(1, "B", 1).index, 4);
+    b.write_key("Parameter1=7");
+  }
+  EXPECT_EQ(store_test::read_key("h.log", "[4]", "Name="), "B");
+  slow_disk.release();
+  a.wait_for_background();
+  EXPECT_EQ(store_test::read_key("h.log", "[4]", "Name="), "B");
+  EXPECT_EQ(store_test::read_key("h.log", "[4]", "Parameter1="), "7");
+  EXPECT_EQ(store_test::read_key("h.log", "[5]", "Name="), "A");
+  store::set_lock_patience(patience);
+}
+
+// Our entry, moved down by another instance's choice, is found by the titles of the entries
+// before it less the one dropped, and takes our later inputs.
+TEST(HistoryFileInstances, OurEntryIsFoundAfterAnotherDroppedTheOldest) {
+  store_test::ScratchFolder cwd;
+  store_test::write_file("h.log", titled_entries(20));
+  store::HistoryFile ours("h.log", std::make_unique<HandTimer>());
+  EXPECT_EQ(ours.append(1, "Unsere", 1).index, 20);
+  ours.write_key("Parameter1=1");
+  ours.flush();
+  {
+    store::HistoryFile other("h.log", std::make_unique<HandTimer>());
+    EXPECT_EQ(other.append(1, "Andere", 1).index, 20);
+  }
+  ours.write_key("Parameter1=2");
+  ours.flush();
+  EXPECT_EQ(store_test::read_key("h.log", "[19]", "Name="), "Unsere");
+  EXPECT_EQ(store_test::read_key("h.log", "[19]", "Parameter1="), "2");
+  EXPECT_EQ(store_test::read_key("h.log", "[20]", "Name="), "Andere");
+  EXPECT_EQ(store_test::read_key("h.log", "[20]", "Parameter1="), "<missing>");
+}
+
+// Nothing is written on the caller's thread: a choice on a slow disk answers at once with the
+// history as it will be.
+TEST(HistoryFileInstances, AChoiceNeitherWritesNorWaitsForTheDisk) {
+  store_test::ScratchFolder cwd;
+  store_test::write_file("h.log", titled_entries(3));
+  store_test::StalledSync slow_disk;
+  {
+    store::HistoryFile file("h.log", std::make_unique<HandTimer>());
+    const store::HistoryFile::Appended first = file.append(1, "A", 1);
+    EXPECT_EQ(first.count, 3);
+    EXPECT_EQ(first.index, 4);
+    slow_disk.wait_until_stalled();
+    const store::HistoryFile::Appended second = file.append(1, "B", 1);
+    EXPECT_EQ(second.count, 4);
+    EXPECT_EQ(second.index, 5);
+    EXPECT_EQ(store::history_count(file.read()), 5);
+    EXPECT_EQ(store_test::read_file("h.log"), titled_entries(3));
+    slow_disk.release();
+    file.flush();
+    EXPECT_EQ(store_test::read_key("h.log", "[5]", "Name="), "B");
+  }
+  EXPECT_EQ(slow_disk.steps_on_maker(), 0);
+}
+
+}  // namespace

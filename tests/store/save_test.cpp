@@ -1,0 +1,293 @@
+// Saves against what others do to the files: links planted by another user, a file changed
+// by a save that did not wait for the lock, a history that must go aside, temporary files of
+// killed saves, and lock files that cannot be used.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/file_lock.h"
+#include "store/ini_store.h"
+#include "store/text_file.h"
+#include "tests/store/child_process.h"
+#include "tests/store/scratch_folder.h"
+
+namespace {
+
+using store_test::file_exists;
+using store_test::read_file;
+using store_test::write_file;
+
+// A user other than the one running the tests.
+constexpr uid_t someone_else = 65534;
+
+bool is_link(const std::string& name) {
+  struct stat st {};
+  return ::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// --- links ---------------------------------------------------------------------------------
+
+// What the file a link leads to holds before a save.
+const std::string victim_text = "[KOMMA]\nsecret=1\n";
+
+// A link by the file's name, made by the user or planted by someone else; what a save does
+// with it.
+struct LinkCase {
+  const char* name;
+  std::function<void()> plant;  // makes "file" and the links behind it, to "victim.txt"
+  store::Links links;
+  bool followed;
+  const char* replaced = "file";  // the link a save not following it puts its file in place of
+};
+
+void link_as(const char* target, const char* name, uid_t owner) {
+  ASSERT_EQ(::symlink(target, name), 0);
+  if (owner != ::geteuid()) {
+    ASSERT_EQ(::lchown(name, owner, static_cast<gid_t>(-1)), 0);
+  }
+}
+
+const LinkCase link_cases[] = {
+    {"the_users_own", [] { link_as("victim.txt", "file", ::geteuid()); }, store::Links::trusted, true},
+    {"planted_by_someone_else", [] { link_as("victim.txt", "file", someone_else); }, store::Links::trusted, false},
+    {"planted_into_the_users_own_chain",
+     [] {
+       link_as("victim.txt", "planted", someone_else);
+       link_as("planted", "file", ::geteuid());
+     },
+     store::Links::trusted, false, "planted"},
+    {"of_the_folders_owner",
+     [] {
+       ASSERT_EQ(::mkdir("shared", 0777), 0);
+       ASSERT_EQ(::chown("shared", someone_else, static_cast<gid_t>(-1)), 0);
+       link_as("../victim.txt", "shared/file", someone_else);
+       ASSERT_EQ(::symlink("shared/file", "file"), 0);
+     },
+     store::Links::trusted, true},
+    {"a_scratch_file_follows_none", [] { link_as("victim.txt", "file", ::geteuid()); }, store::Links::never, false},
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class PlantedLink : public store_test::StoreTest, public ::testing::WithParamInterface<LinkCase> {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can make a link of another user";
+    write_file("victim.txt", victim_text);
+    GetParam().plant();
+  }
+  // The save went through to the victim, or replaced the link and left the victim alone.
+  void expect_saved(const std::string& text) {
+    if (GetParam().followed) {
+      EXPECT_EQ(read_file("victim.txt"), text);
+      EXPECT_TRUE(is_link("file"));
+    } else {
+      EXPECT_EQ(read_file("victim.txt"), victim_text);
+      EXPECT_FALSE(is_link(GetParam().replaced));
+      EXPECT_EQ(read_file("file"), text);
+    }
+  }
+};
+
+TEST_P(PlantedLink, IsFollowedOnlyWhereItCannotBePlanted) {
+  ASSERT_TRUE(store::write_text_file("file", "[DEFAULT]\nBASEURL=x\n", GetParam().links));
+  expect_saved("[DEFAULT]\nBASEURL=x\n");
+}
+
+// A link not followed holds nothing of ours: the settings start from nothing, and the
+// victim's lines never reach the file.
+class PlantedSettingsLink : public PlantedLink {};
+
+TEST_P(PlantedSettingsLink, IsReadAndWrittenAlike) {
+  EXPECT_EQ(store::ini_read("file", "[KOMMA]", "secret="), GetParam().followed ? "1" : "");
+  ASSERT_TRUE(store::ini_write("file", "[KOMMA]", "parameter=3"));
+  expect_saved(GetParam().followed ? "[KOMMA]\nparameter=3\nsecret=1\n" : "[KOMMA]\nparameter=3");
+}
+
+std::string link_case_name(const ::testing::TestParamInfo<LinkCase>& i) { return i.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlantedLink, ::testing::ValuesIn(link_cases), link_case_name);
+// The settings follow the user's links: every case but the last.
+INSTANTIATE_TEST_SUITE_P(Cases, PlantedSettingsLink, ::testing::ValuesIn(std::begin(link_cases), std::end(link_cases) - 1),
+                         link_case_name);
+
+// --- a file changed since it was read -------------------------------------------------------
+
+using store_test::StoreTest;
+
+TEST_F(StoreTest, ASaveNeverReplacesAFileChangedSinceItWasRead) {
+  write_file("f.ini", "[A]\nk=1\n");
+  store::IniDocument d = store::IniDocument::load("f.ini");
+  d.write("[A]", "k=2");
+  // Another instance's save, a new file by the same name, and an edit in place.
+  for (const auto& change : std::vector<std::function<void()>>{
+           [] { ASSERT_TRUE(store::write_text_file("f.ini", "[A]\nk=other\n")); },
+           [] {
+             std::FILE* f = std::fopen("f.ini", "r+");
+             ASSERT_NE(f, nullptr);
+             std::fputs("[B]", f);
+             std::fclose(f);
+           }}) {
+    change();
+    const std::string now = read_file("f.ini");
+    EXPECT_EQ(d.save(), store::SaveResult::changed);
+    EXPECT_EQ(read_file("f.ini"), now);
+    d = store::IniDocument::load("f.ini");
+    d.write("[A]", "k=2");
+  }
+  EXPECT_EQ(d.save(), store::SaveResult::saved);
+}
+
+// A write whose file changes under it (a save of another instance that did not wait for the
+// lock) reads it again and makes its change on what the other wrote.
+TEST_F(StoreTest, AWriteRedoesItsChangeOnTheFileAnotherSaveLeft) {
+  write_file("f.ini", "[A]\nk=1\n");
+  int runs = 0;
+  ASSERT_TRUE(store::ini_update("f.ini", [&](store::IniDocument& d) {
+    if (++runs == 1) {
+      EXPECT_TRUE(store::write_text_file("f.ini", "[A]\nk=1\nother=2\n"));
+    }
+    d.write("[A]", "mine=3");
+    return true;
+  }));
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(read_file("f.ini"), "[A]\nmine=3\nk=1\nother=2\n");
+}
+
+// --- moving a history aside ------------------------------------------------------------------
+
+struct AsideCase {
+  const char* name;
+  std::function<void()> before;  // what stands beside "h.log" already
+  const char* aside;             // the name h.log goes to
+};
+
+const AsideCase aside_cases[] = {
+    {"nothing_yet", [] {}, "h.log.bak"},
+    {"an_older_copy", [] { write_file("h.log.bak", "older\n"); }, "h.log.1.bak"},
+    {"a_folder", [] { ASSERT_EQ(::mkdir("h.log.bak", 0755), 0); }, "h.log.1.bak"},
+    {"two_older_copies",
+     [] {
+       write_file("h.log.bak", "older\n");
+       ASSERT_EQ(::symlink("nowhere", "h.log.1.bak"), 0);
+     },
+     "h.log.2.bak"},
+};
+
+void PrintTo(const AsideCase& c, std::ostream* os) { *os << c.name; }
+
+class MovedAside : public StoreTest, public ::testing::WithParamInterface<AsideCase> {};
+
+TEST_P(MovedAside, TakesTheFirstFreeNameAndReplacesNothing) {
+  GetParam().before();
+  const std::string first = read_file("h.log.bak");
+  write_file("h.log", "history\n");
+  ASSERT_TRUE(store::move_aside("h.log"));
+  EXPECT_FALSE(file_exists("h.log"));
+  EXPECT_EQ(read_file(GetParam().aside), "history\n");
+  if (std::string(GetParam().aside) != "h.log.bak") {
+    EXPECT_EQ(read_file("h.log.bak"), first);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MovedAside, ::testing::ValuesIn(aside_cases),
+                         [](const ::testing::TestParamInfo<AsideCase>& i) { return std::string(i.param.name); });
+
+// --- temporary files of killed saves -------------------------------------------------------
+
+TEST_F(StoreTest, TemporaryFilesOfEndedSavesGoThoseOfRunningOnesStay) {
+  write_file("qv_log.log", "old\n");
+  write_file("text.txt", "new\n");
+  // A save killed right before its rename (its sixth step) leaves its temporary file.
+  const pid_t killed = store_test::start_child({.arguments = {QUINTOR_SAVE_KILL_HELPER, "qv_log.log", "text.txt", "6"}});
+  ASSERT_GT(killed, 0);
+  int status = 0;
+  ::waitpid(killed, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::string left_by_kill = ".qv_log.log." + std::to_string(killed) + ".0.tmp";
+  ASSERT_TRUE(file_exists(left_by_kill));
+  // A process that is still running, and its save under way.
+  const pid_t running = store_test::start_child({.arguments = {"/bin/sleep", "60"}});
+  ASSERT_GT(running, 0);
+  const std::string under_way = ".qv_log.log." + std::to_string(running) + ".0.tmp";
+  const std::string ended = ".qv_log.log." + std::to_string(killed) + ".7.tmp";
+  for (const std::string& name : {under_way, ended, std::string(".qv_log.log.x1.0.tmp"), std::string(".qv.ini.1.tmp")})
+    write_file(name, "left\n");
+
+  store::remove_stale_temporaries("qv_log.log");
+  ::kill(running, SIGKILL);
+  ::waitpid(running, nullptr, 0);
+
+  EXPECT_TRUE(file_exists(under_way));
+  EXPECT_FALSE(file_exists(ended));
+  EXPECT_FALSE(file_exists(left_by_kill));
+  EXPECT_TRUE(file_exists(".qv_log.log.x1.0.tmp"));
+  EXPECT_TRUE(file_exists(".qv.ini.1.tmp"));
+  EXPECT_EQ(read_file("qv_log.log"), "old\n");
+}
+
+// --- lock files that cannot be used ---------------------------------------------------------
+
+struct OddLock {
+  const char* name;
+  std::function<void()> make;  // makes "f.lock" odd, or not
+  bool needs_permissions = false;
+};
+
+const OddLock odd_locks[] = {
+    {"plain_file", [] {}},
+    {"folder", [] { ASSERT_EQ(::mkdir("f.lock", 0755), 0); }},
+    {"link_to_a_file",
+     [] {
+       write_file("other.txt", "kept\n");
+       ASSERT_EQ(::symlink("other.txt", "f.lock"), 0);
+     }},
+    {"link_to_nowhere", [] { ASSERT_EQ(::symlink("nowhere", "f.lock"), 0); }},
+    {"pipe", [] { ASSERT_EQ(::mkfifo("f.lock", 0644), 0); }},
+    {"not_permitted",
+     [] {
+       write_file("f.lock", "");
+       ASSERT_EQ(::chmod("f.lock", 0), 0);
+     },
+     true},
+};
+
+void PrintTo(const OddLock& c, std::ostream* os) { *os << c.name; }
+
+class LockFile : public StoreTest, public ::testing::WithParamInterface<OddLock> {
+ protected:
+  void SetUp() override {
+    if (GetParam().needs_permissions && ::geteuid() == 0) GTEST_SKIP() << "the superuser may open any file";
+    GetParam().make();
+  }
+};
+
+// Two instances (two locks of one file) exclude each other whatever stands by the lock
+// file's name, and neither follows nor writes it.
+TEST_P(LockFile, StillExcludesAnotherInstance) {
+  std::optional<store::FileLock> first(std::in_place, "f", std::chrono::milliseconds(0));
+  ASSERT_EQ(first->state(), store::FileLock::State::taken);
+  store::FileLock second("f", std::chrono::milliseconds(0));
+  EXPECT_EQ(second.state(), store::FileLock::State::busy);
+  EXPECT_FALSE(second.held());
+  first.reset();
+  EXPECT_EQ(second.retry(), store::FileLock::State::taken);
+  EXPECT_FALSE(file_exists("nowhere"));
+  if (file_exists("other.txt")) {
+    EXPECT_EQ(read_file("other.txt"), "kept\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LockFile, ::testing::ValuesIn(odd_locks),
+                         [](const ::testing::TestParamInfo<OddLock>& i) { return std::string(i.param.name); });
+
+}  // namespace
