@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -434,10 +433,5 @@ CommandButton::CommandButton(Window& window) : Control(window, new PushButtonWid
 
 void CommandButton::set_default(bool is_default) { static_cast<QPushButton*>(widget_)->setDefault(is_default); }
 void CommandButton::apply_text(const std::string& shown) { static_cast<QPushButton*>(widget_)->setText(qstr(shown)); }
-
-// ---------------------------------------------------------------------------------------
-
-GroupBox::GroupBox(Window& window) : Control(window, new QGroupBox(parent_of(window))) {}
-void GroupBox::apply_text(const std::string& shown) { static_cast<QGroupBox*>(widget_)->setTitle(qstr(shown)); }
 
 }  // namespace platform

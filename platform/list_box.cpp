@@ -5,8 +5,10 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
 #include "platform/qt_bridge.h"
@@ -59,11 +61,54 @@ class ViewportEvents : public QObject {
   QListWidget* list_;
 };
 
-QListWidget* list_of(QWidget* w) { return static_cast<QListWidget*>(w); }
+// A list without selection still takes the keyboard focus, so that a keyboard user can read
+// all of it: the arrow and page keys move the view, not a current row.
+class ListWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  bool scroll_only = false;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!scroll_only || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      QListWidget::keyPressEvent(e);
+      return;
+    }
+    QScrollBar* bar = verticalScrollBar();
+    switch (e->key()) {
+      case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+      case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+      case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+      case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+      case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); break;
+      case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); break;
+      // There is no row to choose: Enter must not reach a default button either.
+      case Qt::Key_Return:
+      case Qt::Key_Enter: break;
+      default: QListWidget::keyPressEvent(e); return;
+    }
+    e->accept();
+  }
+};
+
+// The view keeps a current row even without selection (the first, once it has the focus);
+// here it shows no focus mark, so that no row ever looks chosen.
+class UnmarkedRows : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->state &= ~QStyle::State_HasFocus;
+  }
+};
+
+ListWidget* list_of(QWidget* w) { return static_cast<ListWidget*>(w); }
 
 }  // namespace
 
-ListBox::ListBox(Window& window) : Control(window, new QListWidget(window.client())) {
+ListBox::ListBox(Window& window) : Control(window, new ListWidget(window.client())) {
   QListWidget* list = list_of(widget_);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setUniformItemSizes(true);
@@ -76,10 +121,13 @@ ListBox::~ListBox() = default;
 void ListBox::set_sorted(bool sorted) { sorted_ = sorted; }
 
 void ListBox::set_selectable(bool selectable) {
-  QListWidget* list = list_of(widget_);
+  ListWidget* list = list_of(widget_);
   list->clearSelection();
   list->setSelectionMode(selectable ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
-  list->setFocusPolicy(selectable ? Qt::StrongFocus : Qt::NoFocus);
+  list->scroll_only = !selectable;
+  QAbstractItemDelegate* old = list->itemDelegate();
+  list->setItemDelegate(selectable ? new QStyledItemDelegate(list) : new UnmarkedRows(list));
+  delete old;
 }
 
 void ListBox::set_scroll_bar_always_shown() {

@@ -19,7 +19,8 @@ class ListBox : public Control {
   // their base letters, letter case decides only between otherwise equal rows.
   void set_sorted(bool sorted);
   bool sorted() const { return sorted_; }
-  // A list without selection only scrolls: a click marks no row.
+  // A list without selection only scrolls: a click marks no row, and the arrow, page, Home
+  // and End keys move the view (the list still takes the keyboard focus).
   void set_selectable(bool selectable);
   // The vertical scroll bar stays on screen, disabled while all rows fit.
   void set_scroll_bar_always_shown();

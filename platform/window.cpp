@@ -94,6 +94,7 @@ Rect Window::frame_geometry() const {
 
 void Window::set_frame_geometry(Rect r) {
   outer_ = r;
+  centre_pending_ = false;
   // Until the window manager tells, the frame counts as none: a window that has none (the
   // tests' offscreen windows, a display without a manager) is placed right at once.
   place_inside_frame(placed_with_.value_or(FrameExtents{}));
@@ -143,7 +144,20 @@ void Window::set_close_box(bool close_box) {
 
 void Window::centre_over_owner() {
   widget_->adjustSize();
-  const QSize size = widget_->frameGeometry().size().expandedTo(widget_->size());
+  if (!widget_->isHidden() && !centre_pending_) {
+    centre_in_frame(current_frame());
+    return;
+  }
+  // Hidden, or shown but not yet framed on screen: the frame that the window manager told of
+  // last, until show() or the first paint learns it anew.
+  centre_pending_ = true;
+  centre_in_frame(placed_with_.value_or(FrameExtents{}));
+}
+
+void Window::centre_in_frame(const FrameExtents& frame) {
+  const QSize inner = widget_->size();
+  const int width = inner.width() + frame.left + frame.right;
+  const int height = inner.height() + frame.top + frame.bottom;
   const Rect area = services().desktop->work_area();
   QRect around(area.x, area.y, area.width, area.height);
   if (owner_) {
@@ -151,11 +165,19 @@ void Window::centre_over_owner() {
     if (owner_->widget()->isHidden()) owner_->widget()->adjustSize();
     around = owner_->widget()->frameGeometry();
   }
-  int x = around.x() + (around.width() - size.width()) / 2;
-  int y = around.y() + (around.height() - size.height()) / 2;
-  x = std::max(std::min(x, area.right() - size.width()), area.x);
-  y = std::max(std::min(y, area.bottom() - size.height()), area.y);
-  widget_->move(x, y);
+  int x = around.x() + (around.width() - width) / 2;
+  int y = around.y() + (around.height() - height) / 2;
+  x = std::max(std::min(x, area.x + area.width - width), area.x);
+  y = std::max(std::min(y, area.y + area.height - height), area.y);
+  widget_->setGeometry(x + frame.left, y + frame.top, inner.width(), inner.height());
+  placed_with_ = frame;
+}
+
+FrameExtents Window::current_frame() const {
+  const QWindow* handle = widget_->windowHandle();
+  if (!handle) return {};
+  const QMargins m = handle->frameMargins();
+  return {m.left(), m.right(), m.top(), m.bottom()};
 }
 
 void Window::set_cancel_button(CommandButton& button) {
@@ -182,19 +204,26 @@ void Window::show() {
   if (QLayout* layout = widget_->layout()) layout->activate();
   ask_for_title_bar(*widget_);
   // The frame's size depends on the title bar just asked for.
-  if (outer_ && widget_->isHidden()) {
-    if (const auto frame = request_frame_extents(*widget_)) place_inside_frame(*frame);
+  if ((outer_ || centre_pending_) && widget_->isHidden()) {
+    if (const auto frame = request_frame_extents(*widget_)) place_in_frame(*frame);
     frame_unsettled_ = true;
   }
   widget_->show();
 }
 
+void Window::place_in_frame(const FrameExtents& frame) {
+  if (centre_pending_)
+    centre_in_frame(frame);
+  else if (outer_)
+    place_inside_frame(frame);
+}
+
 void Window::settle_frame() {
-  const QWindow* handle = widget_->windowHandle();
-  if (!outer_ || !handle) return;
-  const QMargins m = handle->frameMargins();
-  const FrameExtents frame{m.left(), m.right(), m.top(), m.bottom()};
-  if (frame != placed_with_) place_inside_frame(frame);
+  if (!widget_->windowHandle()) return;
+  const FrameExtents frame = current_frame();
+  if (frame != placed_with_) place_in_frame(frame);
+  // A centred window stays where the user moves it, until it is centred again.
+  centre_pending_ = false;
 }
 
 void Window::close() { widget_->close(); }

@@ -49,7 +49,9 @@ class Window {
   // A title bar with only a close button, or with no button at all (the window then closes
   // through its own buttons).
   void set_close_box(bool close_box);
-  // Centres the window over its owner (or on the work area), kept inside the work area.
+  // Centres the window by its outer rectangle over its owner's (or on the work area), kept
+  // inside the work area. A hidden window is centred again by the frame that the window
+  // manager tells of when it is shown, so that its first opening sits where later ones do.
   void centre_over_owner();
   // The button that Escape presses wherever the window's focus is, before the focused
   // control sees the key, as the desktop's dialogs have it; a window without one leaves
@@ -82,6 +84,13 @@ class Window {
   // Gives the widget the place and size that the outer rectangle asked for leaves it
   // inside a frame of the given size.
   void place_inside_frame(const FrameExtents& frame);
+  // Centres the window with its frame of the given size around it.
+  void centre_in_frame(const FrameExtents& frame);
+  // Places the window as last asked (centred, or by its outer rectangle) in a frame of the
+  // given size.
+  void place_in_frame(const FrameExtents& frame);
+  // The frame the window manager has put around the window; none before it is on screen.
+  FrameExtents current_frame() const;
   // Once on screen: a frame the window manager did not tell of before is made up for now.
   void settle_frame();
 
@@ -90,6 +99,8 @@ class Window {
   // The outer rectangle asked for, and the frame it was last placed with.
   std::optional<Rect> outer_;
   std::optional<FrameExtents> placed_with_;
+  // Centred while hidden: show() centres it again in the frame it then learns of.
+  bool centre_pending_ = false;
   bool frame_unsettled_ = false;
   std::unique_ptr<WindowWidget> widget_;
   QWidget* client_;

@@ -4,9 +4,11 @@
 #include <QCollator>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLocale>
 #include <QWidget>
 
+#include "app/help_window.h"
 #include "app/subjects.h"
 #include "catalogue/catalogue.h"
 #include "tests/app/app_test_support.h"
@@ -73,6 +75,43 @@ TEST_F(Layout, TheDesignOfTheSettingsColoursTheWindow) {
   EXPECT_EQ(form->colour_design, 0);
   EXPECT_EQ(form->widget()->palette().color(QPalette::Window),
             QColor::fromRgb(platform::Colour::index(platform::system_active_border).resolved()));
+}
+
+// A point inside a group box that no control of the group covers, in the coordinates of its
+// window; the group box's own top left when there is none.
+QPoint free_point_inside(const platform::GroupBox& box) {
+  QWidget* w = box.widget();
+  const QRect inside = w->rect().adjusted(12, 16, -12, -12);
+  for (int y = inside.top(); y <= inside.bottom(); y += 4)
+    for (int x = inside.left(); x <= inside.right(); x += 4)
+      if (w->parentWidget()->childAt(w->mapToParent(QPoint(x, y))) == w) return w->mapTo(w->window(), QPoint(x, y));
+  ADD_FAILURE() << box.name() << " is covered by its controls";
+  return w->mapTo(w->window(), QPoint(0, 0));
+}
+
+// Inside its frame a group box shows its window's colour, in either design; the frame shows.
+void expect_window_colour_inside(const platform::GroupBox& box) {
+  QWidget* window = box.widget()->window();
+  const QImage shown = window->grab().toImage();
+  const QColor background = window->palette().color(QPalette::Window);
+  const QPoint inside = free_point_inside(box);
+  EXPECT_EQ(shown.pixelColor(inside).name(), background.name()) << box.name() << " at " << inside.x() << "," << inside.y();
+  bool frame = false;
+  for (int x = 0; x < 3; ++x)
+    frame |= shown.pixelColor(box.widget()->mapTo(window, QPoint(x, box.widget()->height() / 2))) != background;
+  EXPECT_TRUE(frame) << box.name() << " shows no frame at its left edge";
+}
+
+TEST_F(Layout, GroupBoxesShowTheirWindowsColour) {
+  for (const char* design : {"1", "0"}) {
+    write_file(std::string(txt("qv.ini")), std::string("[COLOR]\ncolor=") + design + "\n");
+    rebuild();
+    SCOPED_TRACE(std::string("design ") + design);
+    expect_window_colour_inside(*form->groupb_1);
+    expect_window_colour_inside(*form->groupb_2);
+  }
+  form->menu_help();
+  expect_window_colour_inside(*form->help_form->groupb_1);
 }
 
 // The title of the formula shows whole, from its first letter, however long it is.

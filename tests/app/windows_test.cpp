@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCollator>
+#include <QImage>
+#include <QListWidget>
 #include <QTest>
 
 #include "app/help_window.h"
@@ -433,6 +435,89 @@ TEST_F(Windows, LegendAgainLeavesItsListAlone) {
   form->menu_legend();
   EXPECT_EQ(form->legend_form->lb_legende.get(), before);
   EXPECT_EQ(before->count(), 77);
+}
+
+// The legend's list takes the keys from the opening on: a keyboard user reads all of it, no
+// row ever looks chosen, Tab leads to "Schließen" and back, Enter changes nothing.
+TEST_F(Windows, TheLegendListHasTheFocusAndMarksNoRow) {
+  form->menu_legend();
+  app::Form5_QVlegende& l = *form->legend_form;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(l.widget()));
+  QListWidget* list = static_cast<QListWidget*>(l.lb_legende->widget());
+  EXPECT_TRUE(l.lb_legende->has_focus());
+  const QImage focused = list->viewport()->grab().toImage();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+  EXPECT_EQ(l.lb_legende->selected(), -1);
+  const QImage clicked = list->viewport()->grab().toImage();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(l.cb_abbrechen->has_focus());
+  // With the focus elsewhere the rows look as they did with it in the list.
+  const QImage unfocused = list->viewport()->grab().toImage();
+  EXPECT_TRUE(focused == unfocused);
+  EXPECT_TRUE(clicked == unfocused);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(l.lb_legende->has_focus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_TRUE(l.cb_abbrechen->has_focus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  ASSERT_TRUE(l.lb_legende->has_focus());
+  for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(list, enter);
+  EXPECT_TRUE(l.is_open());
+  EXPECT_EQ(l.lb_legende->selected(), -1);
+  QTest::keyClick(list, Qt::Key_Escape);
+  EXPECT_FALSE(l.is_open());
+}
+
+struct ScrollCase {
+  const char* name;
+  std::vector<Qt::Key> keys;
+  bool from_end;  // counted from the top row of the last page, else from the first row
+  int pages;
+  int rows;
+};
+
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
+
+class LegendKeys : public Windows, public ::testing::WithParamInterface<ScrollCase> {};
+
+// The arrow, page, Home and End keys move the view of the 77 lines, not a marked row.
+TEST_P(LegendKeys, ScrollTheList) {
+  form->menu_legend();
+  app::Form5_QVlegende& l = *form->legend_form;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(l.widget()));
+  QListWidget* list = static_cast<QListWidget*>(l.lb_legende->widget());
+  const int page = list->viewport()->height() / list->visualItemRect(list->item(0)).height();
+  const int last_page_top = l.lb_legende->count() - page;
+  for (Qt::Key key : GetParam().keys) QTest::keyClick(QApplication::focusWidget(), key);
+  const int expected = (GetParam().from_end ? last_page_top : 0) + GetParam().pages * page + GetParam().rows;
+  EXPECT_EQ(l.lb_legende->top_index(), expected);
+  EXPECT_EQ(l.lb_legende->selected(), -1);
+  EXPECT_TRUE(l.lb_legende->has_focus());
+}
+
+using K = std::vector<Qt::Key>;
+INSTANTIATE_TEST_SUITE_P(Cases, LegendKeys,
+                         ::testing::Values(ScrollCase{"down", K{Qt::Key_Down, Qt::Key_Down}, false, 0, 2},
+                                           ScrollCase{"up_after_down", K{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, false, 0, 1},
+                                           ScrollCase{"up_at_the_top", K{Qt::Key_Up}, false, 0, 0},
+                                           ScrollCase{"page_down", K{Qt::Key_PageDown}, false, 1, 0},
+                                           ScrollCase{"page_up_after_two_down", K{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp},
+                                                      false, 1, 0},
+                                           ScrollCase{"end", K{Qt::Key_End}, true, 0, 0},
+                                           ScrollCase{"down_at_the_end", K{Qt::Key_End, Qt::Key_Down, Qt::Key_PageDown}, true, 0, 0},
+                                           ScrollCase{"up_after_end", K{Qt::Key_End, Qt::Key_Up}, true, 0, -1},
+                                           ScrollCase{"home_after_end", K{Qt::Key_End, Qt::Key_Home}, false, 0, 0}),
+                         [](const ::testing::TestParamInfo<ScrollCase>& i) { return std::string(i.param.name); });
+
+// End shows the last of the 77 lines whole.
+TEST_F(Windows, EndShowsTheLegendsLastLine) {
+  form->menu_legend();
+  app::Form5_QVlegende& l = *form->legend_form;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(l.widget()));
+  QListWidget* list = static_cast<QListWidget*>(l.lb_legende->widget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+  EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(76))));
+  EXPECT_FALSE(list->viewport()->rect().contains(list->visualItemRect(list->item(0))));
 }
 
 TEST_F(Windows, TheLegendSelectsNothing) {

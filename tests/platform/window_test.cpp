@@ -55,6 +55,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, Centre,
                                            CentreCase{"kept_inside_top", {100, -300, 600, 400}, {0, 20, 1024, 748}, 300, 20}),
                          [](const ::testing::TestParamInfo<CentreCase>& i) { return std::string(i.param.name); });
 
+// Every opening of an owned window, the first one too, centres its frame (title bar and
+// borders) over its owner's frame: the first does not wait to learn the frame's size.
+TEST(Window, EveryOpeningCentresItsFrameOverTheOwner) {
+  testing_support::FakeServices fakes;
+  fakes.desktop.area = {0, 0, 1024, 768};
+  platform::Window owner;
+  owner.set_frame_geometry({100, 80, 600, 400});
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(owner.widget()));
+  platform::Window owned;
+  owned.set_owner(&owner);
+  owned.set_client_size(200, 100);
+  std::vector<platform::Rect> openings;
+  for (int opening = 0; opening < 2; ++opening) {
+    owned.centre_over_owner();
+    owned.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(owned.widget()));
+    openings.push_back(owned.frame_geometry());
+    owned.close();
+  }
+  const platform::Rect frame = openings[0];
+  ASSERT_GT(frame.width, 200) << "the platform draws no frame";
+  const platform::Rect centred{100 + (600 - frame.width) / 2, 80 + (400 - frame.height) / 2, frame.width, frame.height};
+  EXPECT_EQ(openings, (std::vector<platform::Rect>{centred, centred}));
+}
+
 // A window placed by its outer rectangle: the frame gets the rectangle, the client area
 // below the menu bar what the frame and the menu leave.
 TEST(Window, IsPlacedByItsFrame) {

@@ -17,8 +17,10 @@ run() { "${as_user[@]}" "$@"; }
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 
-# The script runs from the test's folder, where the ordinary user may reach it.
-run cp "$fill" "$work/fill.sh"
+# The script runs from the test's folder, where the ordinary user may reach it: the clone
+# it comes from may lie in a folder only its owner enters (root's home).
+cp "$fill" "$work/fill.sh"
+[ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$work/fill.sh"
 fill=$work/fill.sh
 
 files=(camera.wav quintor_alle_formeln.html Tutorial/tutorial_start.html)

@@ -2,7 +2,8 @@
 # window_frame_test.sh PROGRAM SCREENSHOT_DIR
 # The main window's frame, title bar and borders included, on screens of several sizes with
 # a window manager: 800 x 570 centred on a screen wider than 850, else the whole screen; the
-# title bar always on the screen, where the window first appears and later.
+# title bar always on the screen, where the window first appears and later. The windows it
+# owns are centred by their frames over it, at their first opening as at later ones.
 set -euo pipefail
 program=$1
 shots=$2
@@ -14,7 +15,7 @@ mkdir -p "$shots"
 cat > "$work/session.sh" <<'SESSION'
 #!/usr/bin/env bash
 set -uo pipefail
-program=$1 work=$2 shots=$3 screen=$4 expected=$5
+program=$1 work=$2 shots=$3 screen=$4 expected=$5 owned=$6
 openbox >/dev/null 2>&1 &
 wm=$!
 cd "$work"
@@ -48,16 +49,43 @@ settled=$(frame "$id")
 [ "$first" = "$expected" ] || fail "the window appeared with the frame $first instead of $expected"
 [ "$settled" = "$expected" ] || fail "the frame is $settled instead of $expected"
 echo "frame at $screen: $settled"
+[ "$owned" = yes ] || exit 0
+
+# The windows the main window owns, each opened twice: the first opening appears where the
+# later one does, its frame centred over the main window's.
+read -r main_x main_y main_width main_height <<<"$settled"
+for key_and_caption in "ctrl+h:Quintor Hilfe" "ctrl+l:Quintor Legende" "ctrl+o:Quintor Optionen" "ctrl+f:Quintor Info"; do
+  key=${key_and_caption%%:*} caption=${key_and_caption#*:}
+  places=()
+  for opening in first later; do
+    xdotool windowactivate --sync "$id" 2>/dev/null || true
+    xdotool key "$key"
+    win=$(timeout 10 xdotool search --sync --onlyvisible --name "^$caption\$" | head -1) || fail "no window $caption"
+    places+=("$(frame "$win")")
+    sleep 0.3
+    places+=("$(frame "$win")")
+    xdotool windowactivate --sync "$win" 2>/dev/null || true
+    xdotool key Escape
+    timeout 10 sh -c "while xdotool search --onlyvisible --name '^$caption\$' >/dev/null; do sleep 0.05; done" ||
+      fail "Escape did not close $caption"
+  done
+  read -r x y width height <<<"${places[0]}"
+  centred="$((main_x + (main_width - width) / 2)) $((main_y + (main_height - height) / 2)) $width $height"
+  for place in "${places[@]}"; do
+    [ "$place" = "$centred" ] || fail "$caption at ${places[*]} instead of $centred each time"
+  done
+  echo "$caption at $centred"
+done
 SESSION
 chmod +x "$work/session.sh"
 
-# screen | frame: left top width height
-while IFS='|' read -r screen expected; do
-  xvfb-run -a -s "-screen 0 ${screen}x24" "$work/session.sh" "$program" "$work" "$shots" "$screen" "$expected"
+# screen | frame: left top width height | the owned windows too
+while IFS='|' read -r screen expected owned; do
+  xvfb-run -a -s "-screen 0 ${screen}x24" "$work/session.sh" "$program" "$work" "$shots" "$screen" "$expected" "$owned"
 done <<'CASES'
-790x600|0 0 790 600
-800x600|0 0 800 600
-1024x600|112 15 800 570
-1024x768|112 99 800 570
+790x600|0 0 790 600|no
+800x600|0 0 800 600|no
+1024x600|112 15 800 570|no
+1024x768|112 99 800 570|yes
 CASES
 echo "window frame passed"
