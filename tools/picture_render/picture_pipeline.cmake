@@ -16,7 +16,7 @@
 # Adds a target that renders every figure (<dir>/<letter>/*_bild.tex) as the library has it,
 # and its letters alone, its lines and points alone and these with their dashed lines drawn
 # solid, cut alike, into OUTPUT: <id>.png, <id>_letters.png, <id>_lines.png and
-# <id>_solid.png. For the test that keeps letters clear of lines.
+# <id>_solid.png. For the tests that keep letters clear of lines and the ink dark.
 
 set(QV_PICTURE_RENDER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/render_pictures.sh)
 

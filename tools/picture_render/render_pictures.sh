@@ -21,8 +21,8 @@
 #
 # "layers" renders each figure as the batch does and, at the same resolution and cut, its
 # letters alone (<id>_letters.png), its lines and points alone (<id>_lines.png) and these
-# again with every dashed line drawn solid (<id>_solid.png), for the test that keeps the
-# letters clear of the lines.
+# again with every dashed line drawn solid (<id>_solid.png), for the tests of the letters'
+# clearance and of the ink.
 set -euo pipefail
 
 # shellcheck source=/dev/null
