@@ -14,8 +14,9 @@
 # qv_add_figure_layers(TARGET <name> SOURCES <dir> OUTPUT <dir>)
 #
 # Adds a target that renders every figure (<dir>/<letter>/*_bild.tex) as the library has it,
-# and its letters alone and its lines and points alone, cut alike, into OUTPUT: <id>.png,
-# <id>_letters.png and <id>_lines.png. For the test that keeps letters clear of lines.
+# and its letters alone, its lines and points alone and these with their dashed lines drawn
+# solid, cut alike, into OUTPUT: <id>.png, <id>_letters.png, <id>_lines.png and
+# <id>_solid.png. For the tests that keep letters clear of lines and the ink dark.
 
 set(QV_PICTURE_RENDER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/render_pictures.sh)
 
@@ -184,7 +185,8 @@ function(qv_add_figure_layers)
   set(outputs "")
   foreach(figure IN LISTS figures)
     get_filename_component(id ${figure} NAME_WE)
-    list(APPEND outputs ${arg_OUTPUT}/${id}.png ${arg_OUTPUT}/${id}_letters.png ${arg_OUTPUT}/${id}_lines.png)
+    list(APPEND outputs ${arg_OUTPUT}/${id}.png ${arg_OUTPUT}/${id}_letters.png ${arg_OUTPUT}/${id}_lines.png
+      ${arg_OUTPUT}/${id}_solid.png)
   endforeach()
   add_custom_command(OUTPUT ${outputs}
     COMMAND ${QV_BASH} ${script} ${tools} layers ${arg_SOURCES}

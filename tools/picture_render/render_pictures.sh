@@ -20,8 +20,9 @@
 # ImageMagick run then treats every picture alike: grey, trimmed to its ink, a white margin.
 #
 # "layers" renders each figure as the batch does and, at the same resolution and cut, its
-# letters alone (<id>_letters.png) and its lines and points alone (<id>_lines.png), for the
-# test that keeps the letters clear of the lines.
+# letters alone (<id>_letters.png), its lines and points alone (<id>_lines.png) and these
+# again with every dashed line drawn solid (<id>_solid.png), for the tests of the letters'
+# clearance and of the ink.
 set -euo pipefail
 
 # shellcheck source=/dev/null
@@ -187,10 +188,14 @@ if [[ $mode == layers ]]; then
   done
   render_figures "${figures[@]}"
   # The same pages with only the letters, and with only the lines and points: the same
-  # drawing, so the same page, with the rest of it transparent.
+  # drawing, so the same page, with the rest of it transparent. Solid: the lines once more
+  # without their dashes, so that a letter in a gap between two dashes still counts as
+  # touching the line.
+  lines_only='\tikzset{every picture/.append style={text opacity=0}, qvshade/.append style={fill opacity=0}}'
   figure_document letters '\tikzset{every picture/.append style={draw opacity=0, fill opacity=0, text opacity=1}}' "${figures[@]}"
-  figure_document lines '\tikzset{every picture/.append style={text opacity=0}, qvshade/.append style={fill opacity=0}}' "${figures[@]}"
-  for layer in letters lines; do
+  figure_document lines "$lines_only" "${figures[@]}"
+  figure_document solid "$lines_only"'\tikzset{dash pattern/.code={}, dash phase/.code={}, dash/.code={}}' "${figures[@]}"
+  for layer in letters lines solid; do
     raster "$tex/$layer.pdf" "$dpi" "$tex/$layer%04d.png"
     numbered "${layer}_files" "$layer" ${#figures[@]}
     for i in "${!figures[@]}"; do
@@ -205,6 +210,7 @@ if [[ $mode == layers ]]; then
     id=${figures[i]##*/}
     layers+=("(" "${letters_files[i]}" -crop "${boxes[i]}" -set filename:id "${id%.tex}_letters" ")")
     layers+=("(" "${lines_files[i]}" -crop "${boxes[i]}" -set filename:id "${id%.tex}_lines" ")")
+    layers+=("(" "${solid_files[i]}" -crop "${boxes[i]}" -set filename:id "${id%.tex}_solid" ")")
   done
   finish -trim "${pages[@]}"
   finish +repage "${layers[@]}"
