@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# data_folder_test.sh FILL_SCRIPT
+# data_folder_test.sh FILL_SCRIPT [--from-a-private-folder]
 # The start's filling of the user's data folder: a missing or outdated file is written, a
 # file that is there already is left alone, so that a read-only folder holding the files
 # does not stop the start. Run as an ordinary user, for whom read-only means read-only.
+# With --from-a-private-folder the script is taken from a folder only its owner may enter,
+# as from a clone in root's home (mode 700).
 set -uo pipefail
 fill=$1
 work=$(mktemp -d)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+private=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work" "$private"' EXIT
+if [ "${2:-}" = --from-a-private-folder ]; then
+  chmod 700 "$private"
+  cp "$fill" "$private/fill_data_folder.sh"
+  fill=$private/fill_data_folder.sh
+fi
 chmod 755 "$work"
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
