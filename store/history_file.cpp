@@ -350,7 +350,7 @@ void HistoryFile::commit() {
         result = SaveResult::failed;
       } else if (!p.anew) {
         result = save.replace(p.read);
-      } else if (!(stamp_of(save.target()) == p.read)) {
+      } else if (stamp_of(save.target()) != p.read) {
         result = SaveResult::changed;
       } else {
         // The history too big to keep goes aside whole; the fresh one takes its name.

@@ -70,6 +70,10 @@ std::string name_of(const std::string& path) {
 
 long long ns_of(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; }
 
+FileStamp stamp_from(const struct stat& st) {
+  return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
 // The temporary files of a save: ".<name>.<process>.<count>.tmp" beside the file.
 std::string temporary_prefix(const std::string& name) { return "." + name + "."; }
 
@@ -185,16 +189,9 @@ bool FileStamp::operator==(const FileStamp& o) const {
 }
 
 FileStamp stamp_of(const std::string& name) {
-  FileStamp s;
   struct stat st {};
-  if (::lstat(name.c_str(), &st) != 0) return s;
-  s.exists = true;
-  s.device = st.st_dev;
-  s.inode = st.st_ino;
-  s.size = st.st_size;
-  s.modified = st.st_mtim;
-  s.changed = st.st_ctim;
-  return s;
+  if (::lstat(name.c_str(), &st) != 0) return {};
+  return stamp_from(st);
 }
 
 std::string file_behind(const std::string& path, Links links) {
@@ -233,13 +230,13 @@ std::string decode_lines(std::string_view bytes) {
 
 TextFile read_text_file(const std::string& path, Links links) {
   TextFile f;
-  f.name = file_behind(path, links);
-  f.stamp = stamp_of(f.name);
+  const std::string name = file_behind(path, links);
   struct stat st {};
-  if (::lstat(f.name.c_str(), &st) != 0) {
+  if (::lstat(name.c_str(), &st) != 0) {
     if (errno != ENOENT && errno != ENOTDIR) f.state = TextFile::State::unreadable;
     return f;
   }
+  f.stamp = stamp_from(st);
   // A link not followed holds no file of ours.
   if (S_ISLNK(st.st_mode)) return f;
   // A folder, a device or a pipe by that name is not ours; a pipe would block the read.
@@ -251,7 +248,7 @@ TextFile read_text_file(const std::string& path, Links links) {
     f.state = TextFile::State::too_large;
     return f;
   }
-  const int fd = ::open(f.name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
   if (fd < 0) {
     f.state = TextFile::State::unreadable;
     return f;
@@ -337,7 +334,7 @@ SaveResult PreparedSave::replace(const FileStamp& read) {
   if (temporary_.empty()) return SaveResult::failed;
   // Checked last thing before the rename: a save of another instance that went ahead while
   // this one was writing (it found the lock free, or waited no longer) is not undone.
-  if (!(stamp_of(target_) == read)) return SaveResult::changed;
+  if (stamp_of(target_) != read) return SaveResult::changed;
   if (!step(SaveStep::rename) || ::rename(temporary_.c_str(), target_.c_str()) != 0) return SaveResult::failed;
   temporary_.clear();
   return SaveResult::saved;

@@ -51,8 +51,7 @@ struct TextFile {
   enum class State { missing, read, unreadable, too_large };
   State state = State::missing;
   std::string text;  // UTF-8, empty unless read
-  std::string name;  // the file behind the links followed
-  FileStamp stamp;   // of `name`, as it was read
+  FileStamp stamp;   // of the file behind the links followed, as it was read
   // Whether writing may replace what is on disk: a file we could not read stays untouched.
   bool replaceable() const { return state == State::missing || state == State::read; }
 };
