@@ -1,6 +1,9 @@
 // The history file on its own: the bytes its delayed writes give, the one-second write, and
 // several instances on one file with slow disks.
 
+#include <dirent.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -95,28 +98,96 @@ std::string titled_entries(int n) {
   return text;
 }
 
-// Instance A's save stalls under the lock; instance B ends meanwhile, waits its while for the
-// lock and saves without it. A's save, going on later, keeps B's entry.
-TEST(HistoryFileInstances, AStalledSaveKeepsWhatAnotherSavedMeanwhile) {
+// The kept-entry files beside a history.
+std::vector<std::string> kept_files() {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(".");
+  while (const dirent* e = dir ? ::readdir(dir) : nullptr) {
+    const std::string_view name = e->d_name;
+    if (name.starts_with("h.log.") && (name.ends_with(".pending") || name.ends_with(".merging"))) names.emplace_back(name);
+  }
+  if (dir) ::closedir(dir);
+  return names;
+}
+
+// Instance A stalls in its rename under the lock, as on a slow disk; instance B ends
+// meanwhile and waits its while for the lock. B saves nothing without the lock: its entry
+// waits in a file of its own, A's save goes through, and the next save merges B's entry in.
+TEST(HistoryFileInstances, AnEndThatCannotHaveTheLockKeepsItsEntryAsideForTheNextHolder) {
   store_test::ScratchFolder cwd;
   store_test::write_file("h.log", titled_entries(3));
   const store::LockPatience patience = store::set_lock_patience({std::chrono::milliseconds(1), std::chrono::milliseconds(20)});
-  store_test::StalledSync slow_disk;
+  store_test::StalledStep slow_rename(store::SaveStep::rename);
   store::HistoryFile a("h.log", std::make_unique<HandTimer>());
   EXPECT_EQ(a.append(1, "A", 1).index, 4);
-  slow_disk.wait_until_stalled();
+  slow_rename.wait_until_stalled();
   {
     store::HistoryFile b("h.log", std::make_unique<HandTimer>());
     EXPECT_EQ(b.append(1, "B", 1).index, 4);
     b.write_key("Parameter1=7");
   }
-  EXPECT_EQ(store_test::read_key("h.log", "[4]", "Name="), "B");
-  slow_disk.release();
+  EXPECT_EQ(read_file("h.log"), titled_entries(3)) << "saved without the lock";
+  EXPECT_EQ(kept_files().size(), 1u);
+  slow_rename.release();
   a.wait_for_background();
-  EXPECT_EQ(store_test::read_key("h.log", "[4]", "Name="), "B");
-  EXPECT_EQ(store_test::read_key("h.log", "[4]", "Parameter1="), "7");
-  EXPECT_EQ(store_test::read_key("h.log", "[5]", "Name="), "A");
+  EXPECT_EQ(store_test::read_key("h.log", "[4]", "Name="), "A");
+  a.write_key("Parameter1=1");
+  a.flush();
+  EXPECT_EQ(store_test::read_key("h.log", "[4]", "Name="), "A");
+  EXPECT_EQ(store_test::read_key("h.log", "[5]", "Name="), "B");
+  EXPECT_EQ(store_test::read_key("h.log", "[5]", "Parameter1="), "7");
+  EXPECT_TRUE(kept_files().empty());
   store::set_lock_patience(patience);
+}
+
+// A's save stalls under its lock; a clean-up removes A's lock file meanwhile, and B takes a
+// lock file of its own and saves. A finds its lock gone before it replaces the file: it
+// waits for B's lock, reads again and keeps B's entry.
+TEST(HistoryFileInstances, ALockFileRemovedWhileHeldLetsNoSecondSaveThrough) {
+  store_test::ScratchFolder cwd;
+  store_test::write_file("h.log", titled_entries(3));
+  store_test::StalledStep slow_sync(store::SaveStep::sync);
+  store::HistoryFile a("h.log", std::make_unique<HandTimer>());
+  a.append(1, "A", 1);
+  slow_sync.wait_until_stalled();
+  ASSERT_EQ(::unlink("h.log.lock"), 0);
+  store_test::StalledStep slow_rename(store::SaveStep::rename);
+  store::HistoryFile b("h.log", std::make_unique<HandTimer>());
+  b.append(1, "B", 1);
+  slow_rename.wait_until_stalled();
+  slow_sync.release();
+  // A must not get past B's lock: the file stays as it was while B's rename is held up. A
+  // save that did get past would show within moments; this waits half a second at most.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  while (read_file("h.log") == titled_entries(3) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(read_file("h.log"), titled_entries(3)) << "A saved while B held the lock";
+  slow_rename.release();
+  a.flush();
+  b.flush();
+  EXPECT_EQ(store::history_count(store::IniDocument::load("h.log")), 5);
+  EXPECT_EQ(store_test::read_key("h.log", "[4]", "Name="), "B");
+  EXPECT_EQ(store_test::read_key("h.log", "[5]", "Name="), "A");
+}
+
+// The window never waits for the writer: a choice while the writer's rename is slow answers
+// at once, with the history as it will be.
+TEST(HistoryFileInstances, AChoiceNeverWaitsForTheWritersRename) {
+  store_test::ScratchFolder cwd;
+  store_test::write_file("h.log", titled_entries(3));
+  store_test::StalledStep slow_rename(store::SaveStep::rename);
+  store::HistoryFile file("h.log", std::make_unique<HandTimer>());
+  file.append(1, "A", 1);
+  slow_rename.wait_until_stalled();
+  const auto start = std::chrono::steady_clock::now();
+  const store::HistoryFile::Appended second = file.append(1, "B", 1);
+  EXPECT_EQ(store::history_count(file.read()), 5);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "the window waited for the rename";
+  EXPECT_EQ(second.count, 4);
+  EXPECT_EQ(second.index, 5);
+  slow_rename.release();
+  file.flush();
+  EXPECT_EQ(store_test::read_key("h.log", "[5]", "Name="), "B");
 }
 
 // Our entry, moved down by another instance's choice, is found by the titles of the entries
@@ -145,7 +216,7 @@ TEST(HistoryFileInstances, OurEntryIsFoundAfterAnotherDroppedTheOldest) {
 TEST(HistoryFileInstances, AChoiceNeitherWritesNorWaitsForTheDisk) {
   store_test::ScratchFolder cwd;
   store_test::write_file("h.log", titled_entries(3));
-  store_test::StalledSync slow_disk;
+  store_test::StalledStep slow_disk;
   {
     store::HistoryFile file("h.log", std::make_unique<HandTimer>());
     const store::HistoryFile::Appended first = file.append(1, "A", 1);

@@ -1,5 +1,6 @@
 #include "tests/store/scratch_folder.h"
 
+#include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +74,24 @@ std::string read_key(const std::string& file, std::string_view section, std::str
 bool file_exists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
+}
+
+void rewrite_with_old_times(const std::string& path, const std::string& bytes) {
+  struct stat before {};
+  ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+  ASSERT_EQ(static_cast<off_t>(bytes.size()), before.st_size);
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  for (int tries = 0; tries < 1'000'000; ++tries) {
+    std::FILE* f = std::fopen(path.c_str(), "r+");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    struct stat after {};
+    ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+    if (after.st_ctim.tv_sec != before.st_ctim.tv_sec || after.st_ctim.tv_nsec != before.st_ctim.tv_nsec) return;
+  }
+  FAIL() << "the time of change never moved";
 }
 
 }  // namespace store_test

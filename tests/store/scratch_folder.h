@@ -32,6 +32,10 @@ void write_file(const std::string& path, const std::string& bytes);
 std::string read_key(const std::string& file, std::string_view section, std::string_view key);
 // Whether the name exists, as whatever it is (a link to nowhere counts).
 bool file_exists(const std::string& path);
+// Rewrites the file in place with bytes of the same length and puts its old times back, as
+// `cp -p`, `touch -r` or `rsync -t` do: only its time of change tells. Returns once that
+// time differs from before (the file system's clock may take a tick).
+void rewrite_with_old_times(const std::string& path, const std::string& bytes);
 
 // A test in a fresh current folder of its own.
 class StoreTest : public ::testing::Test {
