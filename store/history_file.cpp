@@ -31,10 +31,17 @@ constexpr std::string_view key_gruppe = "Gruppe=";
 constexpr std::string_view key_name = "Name=";
 constexpr std::string_view key_obutton = "OButton=";
 
-long long now_ns() {
+// The time of a choice: the real-time clock, which other instances share, yet never
+// earlier than this process's choice before (the clock may be set back).
+long long made_now() {
+  static std::atomic<long long> last{0};
   timespec t{};
   ::clock_gettime(CLOCK_REALTIME, &t);
-  return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+  long long now = static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+  long long before = last.load();
+  while (!last.compare_exchange_weak(before, std::max(now, before + 1))) {
+  }
+  return std::max(now, before + 1);
 }
 
 // Every history file of the process, so that an end by exit() (the toolkit's, when the
@@ -122,7 +129,7 @@ HistoryFile::~HistoryFile() {
 HistoryFile::Appended HistoryFile::append(int subject_group, std::string_view title, int option) {
   timer_->stop();
   HistoryEntry e;
-  e.made = now_ns();
+  e.made = made_now();
   e.first = {IniDocument::clean_line(std::string(key_gruppe) + std::to_string(subject_group)),
              IniDocument::clean_line(std::string(key_name) + std::string(title)),
              IniDocument::clean_line(std::string(key_obutton) + std::to_string(option))};

@@ -68,8 +68,12 @@ bool may_write(uid_t user, const struct stat& writers) {
 }
 
 bool share_like(int fd, const struct stat& writers) {
-  // The group first: a change of owner or group may clear set-id bits, never these.
-  if (writers.st_mode & S_IWGRP) (void)::fchown(fd, static_cast<uid_t>(-1), writers.st_gid);
+  // The superuser makes the file the owner's, as if the owner had made it; others can give
+  // it only a group of their own. Before the mode: a change of owner may clear mode bits.
+  if (::geteuid() == 0)
+    (void)::fchown(fd, writers.st_uid, writers.st_gid);
+  else if (writers.st_mode & S_IWGRP)
+    (void)::fchown(fd, static_cast<uid_t>(-1), writers.st_gid);
   return ::fchmod(fd, shared_mode(writers)) == 0;
 }
 

@@ -27,7 +27,8 @@ bool open_to_writers(const struct stat& own, const struct stat& writers);
 bool may_write(uid_t user, const struct stat& writers);
 
 // Gives an open file of the program's own the shared mode and, where the group may write,
-// the group of `writers`; false when the mode could not be set.
+// the group of `writers` (the superuser gives it the owner of `writers` too); false when the
+// mode could not be set.
 bool share_like(int fd, const struct stat& writers);
 
 }  // namespace store

@@ -2,7 +2,6 @@
 // by the next holder in the order they were made, each exactly once, and only from users
 // who may write the history.
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include "store/file_lock.h"
 #include "store/history_file.h"
 #include "store/kept_entries.h"
+#include "tests/store/hand_timer.h"
 #include "tests/store/save_hooks.h"
 #include "tests/store/scratch_folder.h"
 
@@ -23,21 +23,8 @@ namespace {
 
 using store_test::read_file;
 using store_test::read_key;
+using store_test::titled_entries;
 using store_test::write_file;
-
-class NoTimer : public store::WriteTimer {
- public:
-  void start(std::chrono::milliseconds, std::function<void()>) override {}
-  void stop() override {}
-  bool running() const override { return false; }
-};
-
-std::string titled_entries(int n) {
-  std::string text;
-  for (int i = 1; i <= n; ++i)
-    text += "[" + std::to_string(i) + "]\nOButton=1\nName=Titel " + std::to_string(i) + "\nGruppe=1\n\n";
-  return text;
-}
 
 // A new entry as an ended instance kept it: chosen at `made`, with its first input.
 store::HistoryEntry chosen(const std::string& title, long long made, const std::string& input) {
@@ -48,16 +35,7 @@ store::HistoryEntry chosen(const std::string& title, long long made, const std::
   return e;
 }
 
-std::vector<std::string> kept_files() {
-  std::vector<std::string> names;
-  DIR* dir = ::opendir(".");
-  while (const dirent* e = dir ? ::readdir(dir) : nullptr) {
-    const std::string_view name = e->d_name;
-    if (name.starts_with("h.log.") && (name.ends_with(".pending") || name.ends_with(".merging"))) names.emplace_back(name);
-  }
-  if (dir) ::closedir(dir);
-  return names;
-}
+std::vector<std::string> kept_files() { return store_test::kept_files("h.log"); }
 
 // The titles of the history's entries, in order.
 std::vector<std::string> titles() {
@@ -69,7 +47,7 @@ std::vector<std::string> titles() {
 
 // Starts an instance as the program does and lets it do what it does at the start.
 void start_and_end() {
-  store::HistoryFile started("h.log", std::make_unique<NoTimer>());
+  store::HistoryFile started("h.log", std::make_unique<store_test::HandTimer>());
   started.tidy_up({});
   started.wait_for_background();
 }
@@ -99,7 +77,7 @@ TEST_F(KeptEntries, InputsOfAWrittenEntryGoIntoThatEntry) {
   const store::LockPatience patience = store::set_lock_patience({std::chrono::milliseconds(1), std::chrono::milliseconds(20)});
   {
     std::optional<store_test::HeldLock> other_instance;
-    store::HistoryFile a("h.log", std::make_unique<NoTimer>());
+    store::HistoryFile a("h.log", std::make_unique<store_test::HandTimer>());
     a.append(1, "A", 1);
     a.flush();
     other_instance.emplace("h.log");

@@ -9,7 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <thread>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +29,7 @@ namespace {
 
 using store_test::file_exists;
 using store_test::read_file;
+using store_test::StoreTest;
 using store_test::write_file;
 
 // A user other than the one running the tests.
@@ -122,9 +126,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlantedLink, ::testing::ValuesIn(link_cases), li
 INSTANTIATE_TEST_SUITE_P(Cases, PlantedSettingsLink, ::testing::ValuesIn(std::begin(link_cases), std::end(link_cases) - 1),
                          link_case_name);
 
+// A link swapped between one that may be followed and one someone else planted, again and
+// again while the program saves: each link is judged and read as one, so the planted one's
+// target is never written.
+TEST_F(StoreTest, ALinkSwappedWhileItIsJudgedIsNeverFollowedToAPlantedTarget) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can make a link of another user";
+  write_file("victim.txt", victim_text);
+  write_file("mine.txt", "[A]\nk=0\n");
+  link_as("mine.txt", "own", ::geteuid());
+  link_as("victim.txt", "planted", someone_else);
+  struct stat victim_before {};
+  ASSERT_EQ(::lstat("victim.txt", &victim_before), 0);
+  std::atomic<bool> stop{false};
+  std::thread swapper([&] {
+    // Second names of the two links themselves, each renamed over "file" in turn.
+    for (int n = 0; !stop; ++n) {
+      const char* from = n % 2 ? "own" : "planted";
+      if (::linkat(AT_FDCWD, from, AT_FDCWD, "swap", 0) == 0) ::rename("swap", "file");
+    }
+  });
+  // Where a save would write: never the planted link's target.
+  int planted_target = 0;
+  for (int n = 0; n < 50000; ++n) planted_target += store::file_behind("file") == "victim.txt" ? 1 : 0;
+  for (int n = 0; n < 20; ++n) store::ini_write("file", "[A]", "k=" + std::to_string(n));
+  stop = true;
+  swapper.join();
+  EXPECT_EQ(planted_target, 0);
+  struct stat victim_after {};
+  ASSERT_EQ(::lstat("victim.txt", &victim_after), 0);
+  EXPECT_EQ(victim_after.st_ino, victim_before.st_ino);
+  EXPECT_EQ(read_file("victim.txt"), victim_text);
+}
+
+// Without /proc (a bare container, a chroot) an unnamed temporary file cannot be named: the
+// save uses a named one, and the lock file is made as one too.
+TEST_F(StoreTest, ASaveWithoutProcStillSaves) {
+  if (::geteuid() != 0 || std::system("unshare --mount --propagation private true 2>/dev/null") != 0)
+    GTEST_SKIP() << "needs a mount namespace of its own to hide /proc";
+  write_file("f.ini", "[A]\nk=old\n");
+  write_file("text.txt", "new\n");
+  const pid_t pid = store_test::start_child(
+      {.arguments = {"/usr/bin/unshare", "--mount", "--propagation", "private", "sh", "-c",
+                     "umount -l /proc && test ! -e /proc/self && exec \"$0\" \"$@\"", QUINTOR_SAVE_KILL_HELPER, "f.ini",
+                     "text.txt", "locked"}});
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(read_file("f.ini"), "[A]\nk=new\n");
+  EXPECT_TRUE(file_exists("f.ini.lock"));
+}
+
 // --- a file changed since it was read -------------------------------------------------------
 
-using store_test::StoreTest;
 
 TEST_F(StoreTest, ASaveNeverReplacesAFileChangedSinceItWasRead) {
   write_file("f.ini", "[A]\nk=1\n");

@@ -1,5 +1,6 @@
 #include "tests/store/scratch_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
@@ -74,6 +75,25 @@ std::string read_key(const std::string& file, std::string_view section, std::str
 bool file_exists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string titled_entries(int n) {
+  std::string text;
+  for (int i = 1; i <= n; ++i)
+    text += "[" + std::to_string(i) + "]\nOButton=1\nName=Titel " + std::to_string(i) + "\nGruppe=1\n\n";
+  return text;
+}
+
+std::vector<std::string> kept_files(const std::string& history) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(".");
+  while (const dirent* e = dir ? ::readdir(dir) : nullptr) {
+    const std::string_view name = e->d_name;
+    if (name.starts_with(history + ".") && (name.ends_with(".pending") || name.ends_with(".merging")))
+      names.emplace_back(name);
+  }
+  if (dir) ::closedir(dir);
+  return names;
 }
 
 void rewrite_with_old_times(const std::string& path, const std::string& bytes) {
