@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "store/file_lock.h"
 #include "tests/store/scratch_folder.h"
@@ -134,23 +135,23 @@ TEST_F(StoreTest, TheLockHoldsAgainstTheLocksANetworkFileSystemKeeps) {
 // busy, never a go-ahead without it.
 TEST_F(StoreTest, ALockFileReplacedWithoutEndIsBusyNeverAGoAhead) {
   std::atomic<bool> stop{false};
-  std::thread replacer([&] {
-    for (int n = 0; !stop; ++n) {
-      const std::string name = "new" + std::to_string(n % 2);
-      const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (fd >= 0) ::close(fd);
-      ::rename(name.c_str(), "f.lock");
-    }
-  });
-  int held = 0;
-  for (int attempt = 0; attempt < 2000; ++attempt) {
+  std::vector<std::thread> replacers;
+  for (int r = 0; r < 4; ++r)
+    replacers.emplace_back([&stop, name = "new" + std::to_string(r)] {
+      while (!stop) {
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd >= 0) ::close(fd);
+        ::rename(name.c_str(), "f.lock");
+      }
+    });
+  int unsupported = 0;
+  for (int attempt = 0; attempt < 5000; ++attempt) {
     FileLock lock("f");
-    const LockState state = lock.try_take();
-    ASSERT_NE(state, LockState::unsupported);
-    held += state == LockState::held ? 1 : 0;
+    unsupported += lock.try_take() == LockState::unsupported ? 1 : 0;
   }
   stop = true;
-  replacer.join();
+  for (std::thread& t : replacers) t.join();
+  EXPECT_EQ(unsupported, 0) << "a go-ahead without the lock";
   FileLock lock("f");
   EXPECT_EQ(lock.try_take(), LockState::held);
 }
