@@ -37,13 +37,16 @@ std::string link_target(int fd, const std::string& link, std::size_t size_hint) 
   return slash == std::string::npos ? target : link.substr(0, slash + 1) + target;
 }
 
-// The target of `name` when it is a link to follow; empty when it is none.
+// The target of `name` when it is a link to follow; empty when it is none. A name that is no
+// link costs one look; a link is judged and read through one descriptor of the link itself.
 std::string followed_target(const std::string& name, Links links) {
+  struct stat named {};
+  if (links == Links::never || ::lstat(name.c_str(), &named) != 0 || !S_ISLNK(named.st_mode)) return {};
   const int fd = ::open(name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return {};
   struct stat st {};
   std::string target;
-  if (::fstat(fd, &st) == 0 && S_ISLNK(st.st_mode) && links == Links::trusted && followed(name, st))
+  if (::fstat(fd, &st) == 0 && S_ISLNK(st.st_mode) && followed(name, st))
     target = link_target(fd, name, static_cast<std::size_t>(st.st_size));
   ::close(fd);
   return target;

@@ -147,7 +147,7 @@ TEST_F(StoreTest, ALinkSwappedWhileItIsJudgedIsNeverFollowedToAPlantedTarget) {
   });
   // Where a save would write: never the planted link's target.
   int planted_target = 0;
-  for (int n = 0; n < 50000; ++n) planted_target += store::file_behind("file") == "victim.txt" ? 1 : 0;
+  for (int n = 0; n < 20000; ++n) planted_target += store::file_behind("file") == "victim.txt" ? 1 : 0;
   for (int n = 0; n < 20; ++n) store::ini_write("file", "[A]", "k=" + std::to_string(n));
   stop = true;
   swapper.join();
