@@ -184,7 +184,7 @@ bool keep_entries(const std::string& history, const std::vector<HistoryEntry>& e
   const std::string base = history + "." + std::to_string(::getpid()) + ".";
   // A name no other process takes: ours, with a part no one can foresee, and never replacing.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    if (write_new_file(base + random_name_part() + std::string(waiting), text, *writers)) return true;
+    if (write_new_file(history, base + random_name_part() + std::string(waiting), text, *writers)) return true;
     if (errno != EEXIST) return false;
   }
   return false;

@@ -260,8 +260,8 @@ bool write_text_file(const std::string& path, std::string_view text, Links links
   return true;
 }
 
-bool write_new_file(const std::string& name, std::string_view text, const struct stat& writers) {
-  Temporary t = create_temporary(name);
+bool write_new_file(const std::string& file, const std::string& name, std::string_view text, const struct stat& writers) {
+  Temporary t = create_temporary(file);
   if (t.fd < 0) return false;
   const bool complete = share_like(t.fd, writers) && write_all(t.fd, text, false) && ::fdatasync(t.fd) == 0 &&
                         publish_temporary(t, name);

@@ -110,9 +110,10 @@ class PreparedSave {
 // may not write it counts as not writable.
 bool write_text_file(const std::string& path, std::string_view text, Links links = Links::trusted);
 
-// Makes a new file `name` with the text, complete before it appears and only where nothing
-// stands by that name yet, with the permissions of `writers` shared (see sharing.h).
-bool write_new_file(const std::string& name, std::string_view text, const struct stat& writers);
+// Makes a new file `name` beside `file` with the text, complete before it appears and only
+// where nothing stands by that name yet, with the permissions of `writers` shared (see
+// sharing.h). Meanwhile it is a temporary file of `file`'s.
+bool write_new_file(const std::string& file, const std::string& name, std::string_view text, const struct stat& writers);
 
 // Keeps a file aside under the first free name of "<name>.bak", "<name>.1.bak", ...: nothing
 // older is replaced. As a second name of the file, so that its own name never stands empty;
