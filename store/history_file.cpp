@@ -267,14 +267,15 @@ void HistoryFile::commit(bool merge_kept) {
     }
     for (KeptEntries& k : read_kept_entries(lock.file())) {
       if (unmovable.contains(k.base)) continue;
-      if (already_merged(k, p.read)) {
+      // One whose entries the history already holds, or that holds none to write, has
+      // nothing more to give.
+      if (already_merged(k, p.read) || !any_pending(k.entries)) {
         p.merged.push_back(std::move(k));
         continue;
       }
       p.entries.insert(p.entries.end(), k.entries.begin(), k.entries.end());
       p.merging.push_back(std::move(k));
     }
-    // A merge cut short after its history stood: the file goes now.
     for (const KeptEntries& k : p.merged) ::unlink(k.file.c_str());
     if (!any_pending(p.entries)) return;
     Placed placed = put_in(std::move(p.doc), p.entries);

@@ -92,6 +92,16 @@ TEST_F(KeptEntries, InputsOfAWrittenEntryGoIntoThatEntry) {
   EXPECT_TRUE(kept_files().empty());
 }
 
+// A file by such a name that holds no entry to write (damaged, emptied) goes at the next
+// start, and the history stays as it is.
+TEST_F(KeptEntries, AFileWithoutEntriesGoes) {
+  write_file("h.log", titled_entries(3));
+  write_file("h.log.123.0123456789abcdef.pending", "[entry]\nsection=0\nwanted=Name=X\n");
+  start_and_end();
+  EXPECT_EQ(read_file("h.log"), titled_entries(3));
+  EXPECT_TRUE(kept_files().empty());
+}
+
 // A merge cut short (the process killed, the power gone) between putting the merged history
 // in place and removing the file: the next holder finds the history named in the file's
 // name, adds nothing and removes the file. One cut short before its history stood merges.
