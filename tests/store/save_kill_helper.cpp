@@ -30,6 +30,10 @@ std::string contents(const char* path) {
 
 }  // namespace
 
+// In the sanitizer build: the leak check at the end needs /proc, which one test takes away,
+// and the sanitizer reads its options from /proc as well, so they are set here.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
   const std::string file = argv[1];
