@@ -104,7 +104,6 @@ struct HistoryFile::Projection {
   std::vector<Placement> placed;
   bool anew = false;  // a fresh history in place of the file, which stays aside
   std::vector<KeptEntries> merging;  // files of kept entries whose entries are put in
-  std::vector<KeptEntries> merged;   // files whose entries the history already holds
 };
 
 HistoryFile::HistoryFile(std::string file, std::unique_ptr<WriteTimer> timer)
@@ -237,6 +236,32 @@ HistoryFile::View HistoryFile::view() {
   }
 }
 
+HistoryFile::Projection HistoryFile::project(const std::string& history, const std::set<std::string>& unmovable) {
+  Projection p;
+  p.doc = IniDocument::load(history);
+  p.read = p.doc.stamp();
+  {
+    const std::lock_guard<std::mutex> state(state_mutex_);
+    p.entries = entries_;
+  }
+  for (KeptEntries& k : read_kept_entries(history)) {
+    if (unmovable.contains(k.base)) continue;
+    // One whose entries the history already holds (a merge cut short after its history
+    // stood), or that holds none to write, has nothing more to give: it goes.
+    if (already_merged(k, p.read) || !any_pending(k.entries)) {
+      ::unlink(k.file.c_str());
+      continue;
+    }
+    p.entries.insert(p.entries.end(), k.entries.begin(), k.entries.end());
+    p.merging.push_back(std::move(k));
+  }
+  Placed placed = put_in(std::move(p.doc), p.entries);
+  p.doc = std::move(placed.doc);
+  p.placed = std::move(placed.placed);
+  p.anew = placed.anew;
+  return p;
+}
+
 bool HistoryFile::take_lock(FileLock& lock) {
   auto look = first_look;
   while (lock.try_take() == LockState::busy) {
@@ -258,30 +283,8 @@ void HistoryFile::commit(bool merge_kept) {
   if (!take_lock(lock)) return keep_aside(lock.file());
   std::set<std::string> unmovable;  // kept files this user may not rename or remove
   for (int attempt = 0; attempt < most_save_attempts; ++attempt) {
-    Projection p;
-    p.doc = IniDocument::load(lock.file());
-    p.read = p.doc.stamp();
-    {
-      const std::lock_guard<std::mutex> state(state_mutex_);
-      p.entries = entries_;
-    }
-    for (KeptEntries& k : read_kept_entries(lock.file())) {
-      if (unmovable.contains(k.base)) continue;
-      // One whose entries the history already holds, or that holds none to write, has
-      // nothing more to give.
-      if (already_merged(k, p.read) || !any_pending(k.entries)) {
-        p.merged.push_back(std::move(k));
-        continue;
-      }
-      p.entries.insert(p.entries.end(), k.entries.begin(), k.entries.end());
-      p.merging.push_back(std::move(k));
-    }
-    for (const KeptEntries& k : p.merged) ::unlink(k.file.c_str());
+    Projection p = project(lock.file(), unmovable);
     if (!any_pending(p.entries)) return;
-    Placed placed = put_in(std::move(p.doc), p.entries);
-    p.doc = std::move(placed.doc);
-    p.placed = std::move(placed.placed);
-    p.anew = placed.anew;
 
     // Written and synced before anything else is touched, however slow the disk.
     PreparedSave save(lock.file(), p.doc.text());

@@ -20,6 +20,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ class HistoryFile {
   // Writes the pending entries, and those kept aside by others, in one read-modify-write
   // under the file's lock. Runs on the writer's thread only.
   void commit(bool merge_kept);
+  // The history read under the lock, with the entries in memory and those of the kept files
+  // (but the unmovable ones) put in; kept files with nothing to give go.
+  Projection project(const std::string& history, const std::set<std::string>& unmovable);
   // Waits for the lock however long another instance holds it, at the end only for a little
   // while; false when the end's while has passed.
   bool take_lock(FileLock& lock);
