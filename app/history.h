@@ -40,9 +40,9 @@ class History {
   void forward();
 
   const std::string& file() const { return file_.name(); }
-  // Removes, in the background, what saves killed halfway left beside the history and the
-  // other files named.
-  void remove_stale_temporaries(std::vector<std::string> others) { file_.remove_stale_temporaries(std::move(others)); }
+  // In the background: removes what saves killed halfway left beside the history and the
+  // other files named, and merges the entries that ended instances kept aside.
+  void tidy_up(std::vector<std::string> others) { file_.tidy_up(std::move(others)); }
 
  private:
   void empty_mask();

@@ -97,10 +97,10 @@ Form1_Quintor::Created Form1_Quintor::create() {
   if (!initialise_main_form()) return Created::screen_too_small;
   // The sound library is mapped once the window is on the screen, off the user interface's
   // thread, long before a formula's picture first asks for its sound; what killed saves left
-  // behind goes then too.
+  // behind goes then too, and history entries that ended instances kept aside come in.
   after_first_paint = [this] {
     platform::services().sound->prepare(picture_sound_file);
-    history_->remove_stale_temporaries({settings_file(), internet_shortcut_file});
+    history_->tidy_up({settings_file(), internet_shortcut_file});
   };
   show();
   return Created::shown;

@@ -1,11 +1,17 @@
 #include "store/history_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <optional>
+#include <ctime>
+#include <set>
 
 #include "store/file_lock.h"
+#include "store/kept_entries.h"
+#include "store/links.h"
+#include "store/temporary_file.h"
 #include "store/text_file.h"
 
 namespace store {
@@ -18,31 +24,24 @@ std::atomic<long long> write_delay_ms{1000};
 // the longer it has waited.
 constexpr auto first_look = std::chrono::milliseconds(1);
 constexpr auto longest_look = std::chrono::milliseconds(32);
+// A read that a save of ours overtakes is made again, this often at most.
+constexpr int most_reads = 10;
 
 constexpr std::string_view key_gruppe = "Gruppe=";
 constexpr std::string_view key_name = "Name=";
 constexpr std::string_view key_obutton = "OButton=";
 
-// Keeps the newest 19 entries as "[1]" to "[19]"; gives the number of entries dropped.
-int trim(IniDocument& d, int count) {
-  const int first_kept = count - (history_length - 1) + 1;
-  if (first_kept < 2 || !d.drop_until(history_section(first_kept))) return 0;
-  for (int i = 1; i < history_length; ++i) d.replace_line(history_section(first_kept + i - 1), history_section(i));
-  return first_kept - 1;
-}
-
-// What an entry is known by among the others: its title and subject, which no instance
-// changes once the entry is written.
-std::string identity(const IniDocument& d, int n) {
-  const std::string section = history_section(n);
-  return d.read(section, key_name) + '\n' + d.read(section, key_gruppe);
-}
-
-// The entries 1 to n - 1, each as identity() knows it.
-std::vector<std::string> identities_before(const IniDocument& d, int n) {
-  std::vector<std::string> ids;
-  for (int i = 1; i < n; ++i) ids.push_back(identity(d, i));
-  return ids;
+// The time of a choice: the real-time clock, which other instances share, yet never
+// earlier than this process's choice before (the clock may be set back).
+long long made_now() {
+  static std::atomic<long long> last{0};
+  timespec t{};
+  ::clock_gettime(CLOCK_REALTIME, &t);
+  long long now = static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+  long long before = last.load();
+  while (!last.compare_exchange_weak(before, std::max(now, before + 1))) {
+  }
+  return std::max(now, before + 1);
 }
 
 // Every history file of the process, so that an end by exit() (the toolkit's, when the
@@ -60,102 +59,51 @@ void finish_all() {
   for (HistoryFile* h : registry()) h->finish();
 }
 
-}  // namespace
+// A file's lines with the entries put in, and where they stand then: a history too big to
+// keep, or one that would grow too big to read, gives way to a fresh one.
+struct Placed {
+  IniDocument doc;
+  std::vector<Placement> placed;
+  bool anew = false;
+};
 
-std::string history_section(int n) { return "[" + std::to_string(n) + "]"; }
-
-int history_count(const IniDocument& d) {
-  // One pass over the lines: which numbers stand as section lines "[n]", then the run from 1.
-  const std::vector<std::string>& lines = d.lines();
-  std::vector<bool> present(lines.size() + 2, false);
-  for (const std::string& line : lines) {
-    if (line.size() < 3 || line.front() != '[' || line.back() != ']' || line[1] == '0') continue;
-    std::size_t n = 0;
-    bool number = true;
-    for (std::size_t i = 1; i + 1 < line.size() && number; ++i) {
-      number = line[i] >= '0' && line[i] <= '9';
-      n = n * 10 + static_cast<std::size_t>(line[i] - '0');
-      if (n >= present.size()) number = false;
-    }
-    if (number) present[n] = true;
+Placed put_in(IniDocument doc, const std::vector<HistoryEntry>& entries) {
+  Placed p{std::move(doc), {}, false};
+  p.anew = p.doc.too_large();
+  if (p.anew) p.doc = IniDocument::fresh();
+  p.placed = place_entries(p.doc, entries, p.anew);
+  // Never a history the program would refuse to read.
+  if (!p.anew && static_cast<std::int64_t>(p.doc.text().size()) > largest_text_file) {
+    p.anew = true;
+    p.doc = IniDocument::fresh();
+    p.placed = place_entries(p.doc, entries, true);
   }
-  int count = 0;
-  while (static_cast<std::size_t>(count) + 1 < present.size() && present[static_cast<std::size_t>(count) + 1]) ++count;
-  return count;
+  return p;
 }
+
+}  // namespace
 
 void set_history_write_delay(std::chrono::milliseconds delay) { write_delay_ms = delay.count(); }
 
-// ---------------------------------------------------------------------------------------
-
-BackgroundWriter::~BackgroundWriter() {
-  {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    stopping_ = true;
-  }
-  changed_.notify_all();
-  if (thread_.joinable()) thread_.join();
-}
-
-void BackgroundWriter::post(std::function<void()> job) {
-  {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    // Started with the first job: a program that never writes never starts it.
-    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-    jobs_.push_back(std::move(job));
-  }
-  changed_.notify_all();
-}
-
-void BackgroundWriter::wait() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return jobs_.empty() && !busy_; });
-}
-
-void BackgroundWriter::run() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  while (true) {
-    changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-    if (jobs_.empty()) return;
-    std::function<void()> job = std::move(jobs_.front());
-    jobs_.pop_front();
-    busy_ = true;
-    lock.unlock();
-    job();
-    lock.lock();
-    busy_ = false;
-    changed_.notify_all();
-  }
-}
-
-// ---------------------------------------------------------------------------------------
-
-// An entry this instance appended: where it stood when last written, among which entries,
-// its key lines as last written and as they are to be.
-struct HistoryFile::Entry {
-  long long id = 0;
-  bool in_file = false;
-  int section = 0;
-  std::vector<std::string> older;    // entries 1 to section - 1 then, by identity()
-  std::vector<std::string> first;    // the lines a choice writes, in their order
-  std::vector<std::string> written;
-  std::vector<std::string> wanted;
-  bool pending() const { return !in_file || wanted != written; }
+struct HistoryFile::View {
+  IniDocument doc;
+  std::vector<HistoryEntry> entries;
+  std::vector<Placement> placed;
 };
 
-// Where an entry stands in a file's lines once the pending entries are put in.
-struct HistoryFile::Placed {
-  int section = 0;       // 0: no longer in the file (dropped, or changed by hand)
-  int count_before = 0;  // the entries it followed when it was appended
-  std::vector<std::string> older;
+struct HistoryFile::Renaming {
+  FileStamp written;
+  std::vector<HistoryEntry> entries;
+  std::vector<Placement> placed;
 };
 
 struct HistoryFile::Projection {
-  IniDocument doc;
-  std::vector<Entry> entries;
-  std::vector<Placed> placed;
-  FileStamp read;     // the file as it was read
-  bool anew = false;  // a fresh history in place of the file, which goes aside
+  IniDocument doc = IniDocument::fresh();
+  FileStamp read;  // the file as it was read
+  std::vector<HistoryEntry> entries;
+  std::vector<Placement> placed;
+  bool anew = false;  // a fresh history in place of the file, which stays aside
+  std::vector<KeptEntries> merging;  // files of kept entries whose entries are put in
 };
 
 HistoryFile::HistoryFile(std::string file, std::unique_ptr<WriteTimer> timer)
@@ -179,7 +127,8 @@ HistoryFile::~HistoryFile() {
 
 HistoryFile::Appended HistoryFile::append(int subject_group, std::string_view title, int option) {
   timer_->stop();
-  Entry e;
+  HistoryEntry e;
+  e.made = made_now();
   e.first = {IniDocument::clean_line(std::string(key_gruppe) + std::to_string(subject_group)),
              IniDocument::clean_line(std::string(key_name) + std::string(title)),
              IniDocument::clean_line(std::string(key_obutton) + std::to_string(option))};
@@ -189,25 +138,23 @@ HistoryFile::Appended HistoryFile::append(int subject_group, std::string_view ti
     const std::lock_guard<std::mutex> lock(state_mutex_);
     id = e.id = ++last_id_;
     // The entry shown before takes no more inputs: it stays while it has something to write.
-    std::erase_if(entries_, [](const Entry& x) { return !x.pending(); });
+    std::erase_if(entries_, [](const HistoryEntry& x) { return !x.pending(); });
     entries_.push_back(std::move(e));
     current_ = id;
   }
   post_commit();
   // The window goes on with the file as it will be, whether the writer has written the
   // entry yet or not.
-  Appended appended;
-  const std::lock_guard<std::mutex> lock(commit_mutex_);
-  const Projection p = project();
-  for (std::size_t i = 0; i < p.entries.size(); ++i)
-    if (p.entries[i].id == id) appended = {p.placed[i].count_before, p.placed[i].section};
-  return appended;
+  const View v = view();
+  for (std::size_t i = 0; i < v.entries.size(); ++i)
+    if (v.entries[i].id == id) return {v.placed[i].count_before, v.placed[i].section};
+  return {};
 }
 
 void HistoryFile::write_key(std::string_view line) {
   {
     const std::lock_guard<std::mutex> lock(state_mutex_);
-    const auto e = std::find_if(entries_.begin(), entries_.end(), [this](const Entry& x) { return x.id == current_; });
+    const auto e = std::find_if(entries_.begin(), entries_.end(), [this](const HistoryEntry& x) { return x.id == current_; });
     if (e == entries_.end()) return;
     IniDocument::write_key_line(e->wanted, line);
     if (!e->pending()) return;
@@ -233,13 +180,13 @@ void HistoryFile::post_commit() {
       const std::lock_guard<std::mutex> lock(state_mutex_);
       commit_posted_ = false;
     }
-    commit();
+    commit(false);
   });
 }
 
 void HistoryFile::flush() {
   timer_->stop();
-  writer_.post([this] { commit(); });
+  writer_.post([this] { commit(false); });
   writer_.wait();
 }
 
@@ -250,158 +197,157 @@ void HistoryFile::finish() {
     ending_ = true;
   }
   woken_.notify_all();
-  writer_.post([this] { commit(); });
+  writer_.post([this] { commit(false); });
   writer_.wait();
 }
 
-void HistoryFile::remove_stale_temporaries(std::vector<std::string> others) {
+void HistoryFile::tidy_up(std::vector<std::string> others) {
   others.push_back(file_);
-  writer_.post([others = std::move(others)] {
+  writer_.post([this, others = std::move(others)] {
     for (const std::string& file : others) store::remove_stale_temporaries(file);
+    // Only a folder that holds kept entries makes the start take the lock.
+    if (any_kept_entries(file_behind(file_))) commit(true);
   });
 }
 
-IniDocument HistoryFile::read() {
-  const std::lock_guard<std::mutex> lock(commit_mutex_);
-  return project().doc;
+IniDocument HistoryFile::read() { return view().doc; }
+
+HistoryFile::View HistoryFile::view() {
+  for (int look = 1;; ++look) {
+    long long saves_before = 0;
+    {
+      const std::lock_guard<std::mutex> lock(state_mutex_);
+      saves_before = saves_;
+    }
+    IniDocument doc = IniDocument::load(file_);
+    std::vector<HistoryEntry> entries;
+    {
+      const std::lock_guard<std::mutex> lock(state_mutex_);
+      // A save of ours ended while the file was read: whether the file read is the one before
+      // or after it is not known, so it is read again.
+      if (saves_ != saves_before && look < most_reads) continue;
+      entries = entries_;
+      // The file a rename under way puts in place holds the entries it placed.
+      if (renaming_ && doc.stamp().same_version(renaming_->written))
+        account_entries(entries, renaming_->entries, renaming_->placed, true, current_);
+    }
+    Placed p = put_in(std::move(doc), entries);
+    return {std::move(p.doc), std::move(entries), std::move(p.placed)};
+  }
 }
 
-HistoryFile::Projection HistoryFile::project() {
-  Projection p{IniDocument::load(file_), {}, {}, {}, false};
+HistoryFile::Projection HistoryFile::project(const std::string& history, const std::set<std::string>& unmovable) {
+  Projection p;
+  p.doc = IniDocument::load(history);
+  p.read = p.doc.stamp();
   {
-    const std::lock_guard<std::mutex> lock(state_mutex_);
+    const std::lock_guard<std::mutex> state(state_mutex_);
     p.entries = entries_;
   }
-  p.read = p.doc.stamp();
-  p.anew = p.doc.too_large();
-  if (p.anew) p.doc = IniDocument::fresh(file_);
-  p.placed = place(p.doc, p.entries, p.anew);
-  // Never a history the program would refuse to read.
-  if (!p.anew && static_cast<std::int64_t>(p.doc.text().size()) > largest_text_file) {
-    p.anew = true;
-    p.doc = IniDocument::fresh(file_);
-    p.placed = place(p.doc, p.entries, true);
+  for (KeptEntries& k : read_kept_entries(history)) {
+    if (unmovable.contains(k.base)) continue;
+    // One whose entries the history already holds (a merge cut short after its history
+    // stood), or that holds none to write, has nothing more to give: it goes.
+    if (already_merged(k, p.read) || !any_pending(k.entries)) {
+      ::unlink(k.file.c_str());
+      continue;
+    }
+    p.entries.insert(p.entries.end(), k.entries.begin(), k.entries.end());
+    p.merging.push_back(std::move(k));
   }
+  Placed placed = put_in(std::move(p.doc), p.entries);
+  p.doc = std::move(placed.doc);
+  p.placed = std::move(placed.placed);
+  p.anew = placed.anew;
   return p;
 }
 
-std::vector<HistoryFile::Placed> HistoryFile::place(IniDocument& d, const std::vector<Entry>& entries, bool anew) {
-  std::vector<Placed> placed;
-  placed.reserve(entries.size());
-  for (const Entry& e : entries) {
-    Placed p;
-    if (e.in_file && !anew) {
-      if (const std::optional<int> at = locate(d, e, history_count(d))) {
-        p.section = *at;
-        p.count_before = *at - 1;
-        if (e.wanted != e.written) d.set_key_lines(history_section(*at), e.wanted);
-      }
-    } else {
-      p.count_before = history_count(d);
-      int count = p.count_before;
-      if (count >= history_length) {
-        const int dropped = trim(d, count);
-        for (Placed& q : placed) q.section = q.section > dropped ? q.section - dropped : 0;
-        count = history_count(d);
-      }
-      p.section = count + 1;
-      const std::string section = history_section(p.section);
-      for (const std::string& line : e.first) d.write(section, line);
-      if (d.key_lines(section) != e.wanted) d.set_key_lines(section, e.wanted);
-    }
-    placed.push_back(std::move(p));
+bool HistoryFile::take_lock(FileLock& lock) {
+  auto look = first_look;
+  while (lock.try_take() == LockState::busy) {
+    std::unique_lock<std::mutex> state(state_mutex_);
+    const auto now = std::chrono::steady_clock::now();
+    if (ending_ && now >= end_by_) return false;
+    woken_.wait_for(state, ending_ ? std::min<std::chrono::steady_clock::duration>(look, end_by_ - now) : look);
+    look = std::min(look * 2, longest_look);
   }
-  for (Placed& p : placed)
-    if (p.section > 0) p.older = identities_before(d, p.section);
-  return placed;
+  return true;
 }
 
-void HistoryFile::commit() {
+void HistoryFile::commit(bool merge_kept) {
   {
     const std::lock_guard<std::mutex> lock(state_mutex_);
-    if (!any_pending(entries_)) return;
+    if (!merge_kept && !any_pending(entries_)) return;
   }
-  FileLock lock(file_, std::chrono::milliseconds(0));
-  auto look = first_look;
-  while (!lock.held()) {
-    {
-      std::unique_lock<std::mutex> state(state_mutex_);
-      const auto now = std::chrono::steady_clock::now();
-      // At the end another instance's lock is waited for only so long; then the atomic save
-      // alone protects the file.
-      if (ending_ && now >= end_by_) break;
-      woken_.wait_for(state, ending_ ? std::min<std::chrono::steady_clock::duration>(look, end_by_ - now) : look);
-    }
-    look = std::min(look * 2, longest_look);
-    lock.retry();
-  }
-
+  FileLock lock(file_);
+  if (!take_lock(lock)) return keep_aside(lock.file());
+  std::set<std::string> unmovable;  // kept files this user may not rename or remove
   for (int attempt = 0; attempt < most_save_attempts; ++attempt) {
-    const Projection p = project();
-    // Another commit may have written everything meanwhile.
+    Projection p = project(lock.file(), unmovable);
     if (!any_pending(p.entries)) return;
-    // Written and synced before the window's reads are held up, however slow the disk; only
-    // the renames and the bookkeeping hold them.
-    PreparedSave save(file_, p.doc.text());
-    SaveResult result = SaveResult::failed;
-    {
-      const std::lock_guard<std::mutex> committing(commit_mutex_);
-      if (!save.ready() || !p.doc.replaceable()) {
-        result = SaveResult::failed;
-      } else if (!p.anew) {
-        result = save.replace(p.read);
-      } else if (stamp_of(save.target()) != p.read) {
-        result = SaveResult::changed;
-      } else {
-        // The history too big to keep goes aside whole; the fresh one takes its name.
-        result = move_aside(save.target()) ? save.replace(FileStamp{}) : SaveResult::failed;
-      }
-      if (result != SaveResult::changed) account(p, result == SaveResult::saved);
+
+    // Written and synced before anything else is touched, however slow the disk.
+    PreparedSave save(lock.file(), p.doc.text());
+    if (!save.ready() || !p.doc.replaceable()) {
+      const std::lock_guard<std::mutex> state(state_mutex_);
+      if (account_entries(entries_, p.entries, p.placed, false, current_)) current_ = 0;
+      return;
     }
-    // A file changed since it was read (a save that did not wait for the lock) is read again
-    // and the entries are put in anew.
+    // Each file of kept entries names the history that will hold them before it stands.
+    bool all_marked = true;
+    for (KeptEntries& k : p.merging) {
+      if (mark_merging(k, save.written())) continue;
+      unmovable.insert(k.base);
+      all_marked = false;
+    }
+    if (!all_marked) continue;
+    if (!p.merging.empty()) save.sync_folder();
+
+    {
+      const std::lock_guard<std::mutex> state(state_mutex_);
+      renaming_ = std::make_unique<Renaming>(Renaming{save.written(), p.entries, p.placed});
+    }
+    const SaveResult result = p.anew ? save.replace_keeping_old(p.read, lock) : save.replace(p.read, lock);
+    {
+      const std::lock_guard<std::mutex> state(state_mutex_);
+      renaming_.reset();
+      if (result == SaveResult::saved || result == SaveResult::failed) {
+        if (account_entries(entries_, p.entries, p.placed, result == SaveResult::saved, current_)) current_ = 0;
+      }
+      if (result == SaveResult::saved) ++saves_;
+    }
+    if (result == SaveResult::lock_lost) {
+      // Its lock file went or the name leads elsewhere now: the lock is taken anew and the
+      // file read again.
+      lock.release();
+      if (!take_lock(lock)) return keep_aside(lock.file());
+      continue;
+    }
+    // A file edited since it was read (by hand, by another program) is read again and the
+    // entries are put in anew.
     if (result == SaveResult::changed) continue;
-    if (result == SaveResult::saved) save.sync_folder();
+    if (result == SaveResult::saved) {
+      save.sync_folder();
+      for (const KeptEntries& k : p.merging) ::unlink(k.file.c_str());
+    }
     return;
   }
 }
 
-void HistoryFile::account(const Projection& p, bool saved) {
+void HistoryFile::keep_aside(const std::string& history) {
+  std::vector<HistoryEntry> pending;
+  {
+    const std::lock_guard<std::mutex> state(state_mutex_);
+    for (const HistoryEntry& e : entries_)
+      if (e.pending()) pending.push_back(e);
+  }
+  if (pending.empty() || !keep_entries(history, pending)) return;
+  // Handed over: the next holder of the lock writes them.
   const std::lock_guard<std::mutex> state(state_mutex_);
-  for (std::size_t i = 0; i < p.entries.size(); ++i) {
-    const Entry& was = p.entries[i];
-    const Placed& at = p.placed[i];
-    const auto live = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.id == was.id; });
-    if (live == entries_.end()) continue;
-    if (at.section == 0) {
-      // Dropped by the trims or changed by hand: nothing more is written for it.
-      if (current_ == was.id) current_ = 0;
-      entries_.erase(live);
-      continue;
-    }
-    // A save that failed (a full disk) is made again by the next write and at the end.
-    if (!saved) continue;
-    live->in_file = true;
-    live->section = at.section;
-    live->older = at.older;
-    live->written = was.wanted;
-  }
-  std::erase_if(entries_, [this](const Entry& x) { return !x.pending() && x.id != current_; });
-}
-
-bool HistoryFile::any_pending(const std::vector<Entry>& entries) {
-  return std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return e.pending(); });
-}
-
-std::optional<int> HistoryFile::locate(const IniDocument& d, const Entry& e, int count) {
-  for (int at = std::min(e.section, count); at >= 1; --at) {
-    if (d.key_lines(history_section(at)) != e.written) continue;
-    const auto dropped = static_cast<std::size_t>(e.section - at);
-    bool same = true;
-    for (int i = 1; i < at && same; ++i) same = identity(d, i) == e.older[dropped + static_cast<std::size_t>(i) - 1];
-    if (same) return at;
-  }
-  return std::nullopt;
+  std::erase_if(entries_, [&](const HistoryEntry& e) {
+    return std::any_of(pending.begin(), pending.end(), [&](const HistoryEntry& k) { return k.id == e.id && k.wanted == e.wanted; });
+  });
+  if (std::none_of(entries_.begin(), entries_.end(), [this](const HistoryEntry& e) { return e.id == current_; })) current_ = 0;
 }
 
 }  // namespace store

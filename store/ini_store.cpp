@@ -50,7 +50,6 @@ std::vector<std::string> IniDocument::lines_of(std::string_view text) {
 
 IniDocument IniDocument::load(const std::string& file) {
   IniDocument d;
-  d.file_ = file;
   const TextFile f = read_text_file(file);
   d.stamp_ = f.stamp;
   d.replaceable_ = f.replaceable();
@@ -59,11 +58,7 @@ IniDocument IniDocument::load(const std::string& file) {
   return d;
 }
 
-IniDocument IniDocument::fresh(const std::string& file) {
-  IniDocument d;
-  d.file_ = file;
-  return d;
-}
+IniDocument IniDocument::fresh() { return {}; }
 
 std::string IniDocument::text() const {
   std::size_t size = 0;
@@ -296,11 +291,14 @@ void IniDocument::set_key_lines(std::string_view section, const std::vector<std:
   splice(s + 1, key_lines_end(s) - (s + 1), lines);
 }
 
-SaveResult IniDocument::save() const {
+SaveResult IniDocument::save(const FileLock& lock) const {
   if (!replaceable_) return SaveResult::failed;
   const std::string t = text();
   if (static_cast<std::int64_t>(t.size()) > largest_text_file) return SaveResult::failed;
-  return replace_text_file(file_, t, stamp_);
+  PreparedSave save(lock.file(), t);
+  const SaveResult result = save.replace(stamp_, lock);
+  if (result == SaveResult::saved) save.sync_folder();
+  return result;
 }
 
 std::string ini_read(const std::string& file, std::string_view section, std::string_view key) {
@@ -312,13 +310,14 @@ bool ini_section_exists(const std::string& file, std::string_view section) {
 }
 
 bool ini_update(const std::string& file, const std::function<bool(IniDocument&)>& change) {
-  const FileLock lock(file);
-  if (!lock.held()) return false;
+  FileLock lock(file);
   for (int attempt = 0; attempt < most_save_attempts; ++attempt) {
-    IniDocument d = IniDocument::load(file);
+    if (lock.take_within(lock_patience().input) == LockState::busy) return false;
+    IniDocument d = IniDocument::load(lock.file());
     if (!change(d)) return false;
-    const SaveResult result = d.save();
-    if (result != SaveResult::changed) return result == SaveResult::saved;
+    const SaveResult result = d.save(lock);
+    if (result == SaveResult::lock_lost) lock.release();
+    if (result != SaveResult::changed && result != SaveResult::lock_lost) return result == SaveResult::saved;
   }
   return false;
 }

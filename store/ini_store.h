@@ -1,9 +1,9 @@
 #pragma once
 // The line-based store of the settings and history files: sections "[name]" of key lines
 // "key=value". Each public call reads the whole file and, when it changes something, writes
-// the whole file back, under the file's lock; nothing is kept between calls. A write finds
-// the file changed by a save that did not wait for the lock, reads it again and makes its
-// change anew.
+// the whole file back, under the file's lock; nothing is kept between calls. A write that
+// finds the file edited since its read (by hand, by another program) or its lock no longer
+// the file's reads it again and makes its change anew.
 
 #include <functional>
 #include <optional>
@@ -16,6 +16,8 @@
 
 namespace store {
 
+class FileLock;
+
 // A file's lines as the store sees them, for a run of operations that is saved in one write.
 // Every operation after the first works on the lines as a save and a new read would give
 // them, so a run shows and saves what the same calls made one by one do. Sections are found
@@ -23,8 +25,8 @@ namespace store {
 class IniDocument {
  public:
   static IniDocument load(const std::string& file);
-  // An empty document for the file, written over whatever the file holds.
-  static IniDocument fresh(const std::string& file);
+  // An empty document, to be written over whatever the file holds.
+  static IniDocument fresh();
   // Whether the file was beyond the size the store reads (it then reads as empty).
   bool too_large() const { return too_large_; }
   // Whether a save may replace the file: one that could not be read stays untouched.
@@ -47,10 +49,10 @@ class IniDocument {
   // Puts other key lines in place of those of an existing section.
   void set_key_lines(std::string_view section, const std::vector<std::string>& lines);
 
-  // Writes the lines back, unless the file has changed since it was read; the file is left
-  // as it was unless saved. A text the store would refuse to read (beyond its size) is
-  // never written.
-  SaveResult save() const;
+  // Writes the lines back into the file whose lock is held, unless the file has changed since
+  // it was read or the lock is no longer the file's; the file is left as it was unless saved.
+  // A text the store would refuse to read (beyond its size) is never written.
+  SaveResult save(const FileLock& lock) const;
   // The file as it was read.
   const FileStamp& stamp() const { return stamp_; }
 
@@ -104,7 +106,6 @@ class IniDocument {
     std::size_t used_ = 0;
   };
 
-  std::string file_;
   FileStamp stamp_;
   bool replaceable_ = true;
   bool too_large_ = false;
@@ -126,8 +127,8 @@ bool ini_drop_until(const std::string& file, std::string_view section);
 
 // One read-modify-write under the file's lock, with a fresh read: change edits the lines
 // and returns whether to save them; it runs again on a fresh read when the file changed
-// meanwhile. False when another instance holds the lock (it is waited for only briefly),
-// change declined or the save failed.
+// meanwhile or the lock had to be taken anew. False when another instance holds the lock (it
+// is waited for only briefly), change declined or the save failed.
 bool ini_update(const std::string& file, const std::function<bool(IniDocument&)>& change);
 
 // The key part of a line: up to and including its first "=", or the whole line.

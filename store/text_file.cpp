@@ -1,21 +1,17 @@
 #include "store/text_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <charconv>
-#include <climits>
-#include <cstdio>
 #include <mutex>
 
 #include "encoding/cp1252.h"
 #include "encoding/utf8.h"
+#include "store/file_lock.h"
+#include "store/sharing.h"
+#include "store/temporary_file.h"
 
 namespace store {
 
@@ -23,9 +19,7 @@ namespace {
 
 // Big enough for every file of ours in one block; a longer text is written block by block.
 constexpr std::size_t write_block = 64 * 1024;
-// As the kernel, which gives up on a chain of links this long.
-constexpr int longest_link_chain = 40;
-// Names tried when moving a file aside before giving up.
+// Names tried when keeping a file aside before giving up.
 constexpr int most_aside_names = 10000;
 
 std::mutex hook_mutex;
@@ -43,9 +37,9 @@ bool step(SaveStep s) {
   return false;
 }
 
-bool write_all(int fd, std::string_view text) {
+bool write_all(int fd, std::string_view text, bool hooked) {
   while (!text.empty()) {
-    if (!step(SaveStep::write)) return false;
+    if (hooked && !step(SaveStep::write)) return false;
     const std::size_t n = std::min(text.size(), write_block);
     const ssize_t written = ::write(fd, text.data(), n);
     if (written < 0) {
@@ -57,156 +51,37 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
-std::string folder_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string name_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 long long ns_of(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; }
 
 FileStamp stamp_from(const struct stat& st) {
   return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
 
-// The temporary files of a save: ".<name>.<process>.<count>.tmp" beside the file.
-std::string temporary_prefix(const std::string& name) { return "." + name + "."; }
-
-std::string temporary_name(const std::string& folder, const std::string& name) {
-  static std::atomic<unsigned> counter{0};
-  return folder + "/" + temporary_prefix(name) + std::to_string(::getpid()) + "." + std::to_string(counter++) +
-         ".tmp";
-}
-
-// The process that made a temporary file of ours by this name; 0 when the name is not one.
-pid_t maker_of(std::string_view entry, const std::string& name) {
-  const std::string prefix = temporary_prefix(name);
-  if (!entry.starts_with(prefix) || !entry.ends_with(".tmp")) return 0;
-  entry.remove_prefix(prefix.size());
-  entry.remove_suffix(4);
-  const std::size_t dot = entry.find('.');
-  if (dot == std::string_view::npos || dot == 0 || dot + 1 == entry.size()) return 0;
-  for (const char c : entry)
-    if (c != '.' && (c < '0' || c > '9')) return 0;
-  if (entry.find('.', dot + 1) != std::string_view::npos) return 0;
-  pid_t pid = 0;
-  const auto [end, ec] = std::from_chars(entry.data(), entry.data() + dot, pid);
-  return ec == std::errc{} && end == entry.data() + dot ? pid : 0;
-}
-
-bool process_runs(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
-
-// Whether a link may be followed: it belongs to the user, or to the owner of its folder.
-bool followed(const std::string& link, const struct stat& st) {
-  if (st.st_uid == ::geteuid()) return true;
-  struct stat folder {};
-  return ::stat(folder_of(link).c_str(), &folder) == 0 && folder.st_uid == st.st_uid;
-}
-
-// The text a link holds, as a name from the current folder.
-std::string link_target(const std::string& link, std::size_t size_hint) {
-  std::string target(std::max<std::size_t>(size_hint, 64) + 1, '\0');
-  while (true) {
-    const ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
-    if (n < 0) return {};
-    if (static_cast<std::size_t>(n) < target.size()) {
-      target.resize(static_cast<std::size_t>(n));
-      break;
-    }
-    target.resize(target.size() * 2);
-  }
-  if (target.empty() || target.front() == '/') return target;
-  const std::size_t slash = link.rfind('/');
-  return slash == std::string::npos ? target : link.substr(0, slash + 1) + target;
-}
-
-// An unnamed file in the folder where the system offers one (nothing is left behind when the
-// process ends before the rename), else a named one.
-struct Temporary {
-  int fd = -1;
-  std::string name;  // empty while the file has no name
-};
-
-Temporary create_temporary(const std::string& folder, const std::string& name) {
-  Temporary t;
-  if (!step(SaveStep::create)) return t;
-  t.fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-  if (t.fd >= 0) return t;
-  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) return t;
-  for (int attempt = 0; attempt < 100 && t.fd < 0; ++attempt) {
-    t.name = temporary_name(folder, name);
-    t.fd = ::open(t.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (t.fd < 0 && errno != EEXIST) break;
-  }
-  if (t.fd < 0) t.name.clear();
-  return t;
-}
-
-// Gives an unnamed temporary file its name, so that it can be renamed over the file.
-bool name_temporary(Temporary& t, const std::string& folder, const std::string& name) {
-  if (!t.name.empty()) return true;
-  if (!step(SaveStep::link)) return false;
-  const std::string self = "/proc/self/fd/" + std::to_string(t.fd);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string candidate = temporary_name(folder, name);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      t.name = candidate;
-      return true;
-    }
-    if (errno != EEXIST) return false;
-  }
-  return false;
-}
-
-void discard(Temporary& t) {
-  if (t.fd >= 0) ::close(t.fd);
-  if (!t.name.empty()) ::unlink(t.name.c_str());
-  t = {};
-}
-
-// A rename that fails rather than replace what is there.
-bool rename_without_replacing(const std::string& from, const std::string& to) {
-  if (::syscall(SYS_renameat2, AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 1U /* RENAME_NOREPLACE */) == 0)
-    return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without it: a second name, then the first one goes.
-  if (::link(from.c_str(), to.c_str()) != 0) return false;
-  ::unlink(from.c_str());
-  return true;
+// Closes the file; a write error that only the close reports (a network file system) fails
+// it too.
+bool close_written(Temporary& t, bool hooked) {
+  const bool may_close = !hooked || step(SaveStep::close);
+  const int fd = t.fd;
+  t.fd = -1;
+  return ::close(fd) == 0 && may_close;
 }
 
 }  // namespace
 
 bool FileStamp::operator==(const FileStamp& o) const {
+  return same_version(o) && (!exists || ns_of(changed) == ns_of(o.changed));
+}
+
+bool FileStamp::same_version(const FileStamp& o) const {
   if (exists != o.exists) return false;
-  return !exists || (device == o.device && inode == o.inode && size == o.size &&
-                     ns_of(modified) == ns_of(o.modified) && ns_of(changed) == ns_of(o.changed));
+  return !exists ||
+         (device == o.device && inode == o.inode && size == o.size && ns_of(modified) == ns_of(o.modified));
 }
 
 FileStamp stamp_of(const std::string& name) {
   struct stat st {};
   if (::lstat(name.c_str(), &st) != 0) return {};
   return stamp_from(st);
-}
-
-std::string file_behind(const std::string& path, Links links) {
-  std::string name = path;
-  for (int hop = 0; hop < longest_link_chain; ++hop) {
-    struct stat st {};
-    if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return name;
-    if (links == Links::never || !followed(name, st)) return name;
-    const std::string target = link_target(name, static_cast<std::size_t>(st.st_size));
-    struct stat behind {};
-    // A link to nowhere is replaced, as it always was.
-    if (target.empty() || ::lstat(target.c_str(), &behind) != 0) return name;
-    name = target;
-  }
-  return name;
 }
 
 std::string decode_lines(std::string_view bytes) {
@@ -231,26 +106,32 @@ std::string decode_lines(std::string_view bytes) {
 TextFile read_text_file(const std::string& path, Links links) {
   TextFile f;
   const std::string name = file_behind(path, links);
-  struct stat st {};
-  if (::lstat(name.c_str(), &st) != 0) {
+  struct stat named {};
+  if (::lstat(name.c_str(), &named) != 0) {
     if (errno != ENOENT && errno != ENOTDIR) f.state = TextFile::State::unreadable;
     return f;
   }
-  f.stamp = stamp_from(st);
+  f.stamp = stamp_from(named);
   // A link not followed holds no file of ours.
-  if (S_ISLNK(st.st_mode)) return f;
-  // A folder, a device or a pipe by that name is not ours; a pipe would block the read.
-  if (!S_ISREG(st.st_mode)) {
+  if (S_ISLNK(named.st_mode)) return f;
+  // A folder, a device or a pipe by that name is not ours, and is not opened: a device may
+  // act on its opening.
+  if (!S_ISREG(named.st_mode)) {
     f.state = TextFile::State::unreadable;
     return f;
   }
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd >= 0) ::close(fd);
+    f.state = TextFile::State::unreadable;
+    return f;
+  }
+  // The stamp of the file read, whatever its name leads to by now.
+  f.stamp = stamp_from(st);
   if (st.st_size > largest_text_file) {
+    ::close(fd);
     f.state = TextFile::State::too_large;
-    return f;
-  }
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-  if (fd < 0) {
-    f.state = TextFile::State::unreadable;
     return f;
   }
   std::string bytes;
@@ -290,8 +171,7 @@ TextFile read_text_file(const std::string& path, Links links) {
   return f;
 }
 
-PreparedSave::PreparedSave(const std::string& path, std::string_view text, Links links)
-    : target_(file_behind(path, links)) {
+PreparedSave::PreparedSave(const std::string& target, std::string_view text) : target_(target) {
   struct stat st {};
   const bool exists = ::lstat(target_.c_str(), &st) == 0;
   // A link here is one not followed: the new file takes its place, with a mode of its own.
@@ -303,26 +183,21 @@ PreparedSave::PreparedSave(const std::string& path, std::string_view text, Links
     return;
   }
 
-  const std::string folder = folder_of(target_);
-  const std::string name = name_of(target_);
-  Temporary t = create_temporary(folder, name);
+  if (!step(SaveStep::create)) return;
+  Temporary t = create_temporary(target_);
   if (t.fd < 0) return;
   // The new file keeps the permissions of the old one.
   if (replaces_file) (void)::fchmod(t.fd, st.st_mode & 07777);
-  const bool written = write_all(t.fd, text) && step(SaveStep::sync) && ::fdatasync(t.fd) == 0 &&
-                       name_temporary(t, folder, name);
-  if (!written) {
+  struct stat written {};
+  const bool complete = write_all(t.fd, text, true) && step(SaveStep::sync) && ::fdatasync(t.fd) == 0 &&
+                        ::fstat(t.fd, &written) == 0 &&
+                        (!t.name.empty() || (step(SaveStep::link) && name_temporary(t, target_))) &&
+                        close_written(t, true);
+  if (!complete) {
     discard(t);
     return;
   }
-  const bool may_close = step(SaveStep::close);
-  const int fd = t.fd;
-  t.fd = -1;
-  // A write error that only the close reports (a network file system) fails the save too.
-  if (::close(fd) != 0 || !may_close) {
-    discard(t);
-    return;
-  }
+  written_ = stamp_from(written);
   temporary_ = t.name;
 }
 
@@ -330,14 +205,45 @@ PreparedSave::~PreparedSave() {
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
-SaveResult PreparedSave::replace(const FileStamp& read) {
+SaveResult PreparedSave::check(const FileStamp& read, const FileLock& lock) const {
   if (temporary_.empty()) return SaveResult::failed;
-  // Checked last thing before the rename: a save of another instance that went ahead while
-  // this one was writing (it found the lock free, or waited no longer) is not undone.
+  // Asked last thing before the rename. The lock keeps every instance's save out; the stamp
+  // tells an edit by hand or by another program.
+  if (!lock.still_valid()) return SaveResult::lock_lost;
   if (stamp_of(target_) != read) return SaveResult::changed;
+  return SaveResult::saved;
+}
+
+SaveResult PreparedSave::rename_into_place() {
   if (!step(SaveStep::rename) || ::rename(temporary_.c_str(), target_.c_str()) != 0) return SaveResult::failed;
   temporary_.clear();
   return SaveResult::saved;
+}
+
+SaveResult PreparedSave::replace(const FileStamp& read, const FileLock& lock) {
+  const SaveResult checked = check(read, lock);
+  return checked == SaveResult::saved ? rename_into_place() : checked;
+}
+
+SaveResult PreparedSave::replace_keeping_old(const FileStamp& read, const FileLock& lock) {
+  const SaveResult checked = check(read, lock);
+  if (checked != SaveResult::saved) return checked;
+  const Aside aside = read.exists ? keep_aside(target_) : Aside{};
+  if (read.exists && aside.name.empty()) return SaveResult::failed;
+  const SaveResult result = rename_into_place();
+  if (result != SaveResult::saved && !aside.name.empty()) {
+    // The old file stays where it was, and only there.
+    if (aside.moved)
+      rename_without_replacing(aside.name, target_);
+    else
+      ::unlink(aside.name.c_str());
+  }
+  return result;
+}
+
+SaveResult PreparedSave::replace_whatever_is_there() {
+  if (temporary_.empty()) return SaveResult::failed;
+  return rename_into_place();
 }
 
 void PreparedSave::sync_folder() const {
@@ -347,46 +253,37 @@ void PreparedSave::sync_folder() const {
   ::close(dir);
 }
 
-SaveResult replace_text_file(const std::string& path, std::string_view text, const FileStamp& read, Links links) {
-  PreparedSave save(path, text, links);
-  const SaveResult result = save.replace(read);
-  if (result == SaveResult::saved) save.sync_folder();
-  return result;
-}
-
 bool write_text_file(const std::string& path, std::string_view text, Links links) {
-  // Whatever the file holds now, just before the rename.
-  PreparedSave save(path, text, links);
-  if (save.replace(stamp_of(save.target())) != SaveResult::saved) return false;
+  PreparedSave save(file_behind(path, links), text);
+  if (save.replace_whatever_is_there() != SaveResult::saved) return false;
   save.sync_folder();
   return true;
 }
 
-bool move_aside(const std::string& name) {
-  struct stat st {};
-  if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT;
-  for (int n = 0; n < most_aside_names; ++n) {
-    const std::string aside = name + (n == 0 ? "" : "." + std::to_string(n)) + ".bak";
-    if (rename_without_replacing(name, aside)) return true;
-    if (errno != EEXIST && errno != ENOTEMPTY && errno != EISDIR) return false;
+bool write_new_file(const std::string& file, const std::string& name, std::string_view text, const struct stat& writers) {
+  Temporary t = create_temporary(file);
+  if (t.fd < 0) return false;
+  const bool complete = share_like(t.fd, writers) && write_all(t.fd, text, false) && ::fdatasync(t.fd) == 0 &&
+                        publish_temporary(t, name);
+  if (!complete || !close_written(t, false)) {
+    if (complete) ::unlink(name.c_str());
+    discard(t);
+    return false;
   }
-  return false;
+  return true;
 }
 
-void remove_stale_temporaries(const std::string& path) {
-  const std::string target = file_behind(path);
-  const std::string folder = folder_of(target);
-  const std::string name = name_of(target);
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  const pid_t self = ::getpid();
-  while (const dirent* e = ::readdir(dir)) {
-    const pid_t maker = maker_of(e->d_name, name);
-    if (maker <= 0 || maker == self || process_runs(maker)) continue;
-    // Only what a save leaves: a file (or whatever stands there now, never followed).
-    ::unlinkat(::dirfd(dir), e->d_name, 0);
+Aside keep_aside(const std::string& name) {
+  for (int n = 0; n < most_aside_names; ++n) {
+    const std::string aside = name + (n == 0 ? "" : "." + std::to_string(n)) + ".bak";
+    if (::link(name.c_str(), aside.c_str()) == 0) return {aside, false};
+    if (errno == EEXIST) continue;
+    // A file system without second names: the file itself goes aside.
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return {};
+    if (rename_without_replacing(name, aside)) return {aside, true};
+    if (errno != EEXIST && errno != ENOTEMPTY && errno != EISDIR) return {};
   }
-  ::closedir(dir);
+  return {};
 }
 
 void set_save_step_hook(std::function<bool(SaveStep)> hook) {

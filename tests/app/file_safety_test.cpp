@@ -539,7 +539,7 @@ TEST_F(Safety, AChoiceMadeWhileTheLockIsHeldIsWrittenOnceTheLockIsFree) {
 // the options window and the steps answer at once, from the history as it will be.
 TEST_F(Safety, ASlowDiskNeitherFreezesTheWindowNorLosesAChoice) {
   write_file(log_file, entries(3, rule_of_three));
-  store_test::StalledSync slow_disk;
+  store_test::StalledStep slow_disk;
   choose(app::mathematik, percent);
   slow_disk.wait_until_stalled();
   type(1, "200");
@@ -600,9 +600,11 @@ TEST_F(Safety, AHeldSettingsLockMakesTheOptionsWindowSayFehlerAtOnce) {
 }
 
 // An instance that never lets go of the lock (stopped, hung) does not keep the program from
-// ending, nor the inputs from the file: after a short wait the atomic save alone protects it.
-TEST_F(Safety, ALockThatNeverFreesDelaysTheEndOnlyBriefly) {
-  write_file(log_file, entries(3, rule_of_three));
+// ending, nor the inputs from the history: after a short wait the end keeps its entry aside,
+// and the next start after the other instance let go writes it once.
+TEST_F(Safety, ALockThatNeverFreesDelaysTheEndOnlyBrieflyAndTheNextStartWritesTheEntry) {
+  const std::string before = entries(3, rule_of_three);
+  write_file(log_file, before);
   const store::LockPatience patience = store::set_lock_patience({std::chrono::milliseconds(2), std::chrono::milliseconds(50)});
   HeldLock held(log_file);
   choose(app::mathematik, percent);
@@ -611,9 +613,20 @@ TEST_F(Safety, ALockThatNeverFreesDelaysTheEndOnlyBriefly) {
   const auto start = std::chrono::steady_clock::now();
   form.reset();
   EXPECT_LT(seconds_since(start), 1.0);
-  EXPECT_EQ(entry(4, "Name="), percent);
-  EXPECT_EQ(entry(4, "Parameter1="), "200");
   store::set_lock_patience(patience);
+  EXPECT_EQ(read_file(log_file), before);
+  const QStringList kept = QDir::current().entryList({QString::fromStdString(log_file + ".*.pending")}, QDir::Files);
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_NE(read_file(kept[0].toStdString()).find("Parameter1=200\n"), std::string::npos);
+
+  held.release();
+  rebuild();
+  const bool merged = QTest::qWaitFor([] { return app_test::read_key(log_file, store::history_section(4), "Name=") == percent; }, 3000);
+  ASSERT_TRUE(merged) << read_file(log_file);
+  EXPECT_EQ(entry(4, "Parameter1="), "200");
+  EXPECT_EQ(entry(4, "Parameter2="), "5");
+  EXPECT_EQ(form->history().count(), 4) << read_file(log_file);
+  EXPECT_TRUE(QDir::current().entryList({QStringLiteral("*.pending"), QStringLiteral("*.merging")}, QDir::Files).isEmpty());
 }
 
 // --- a history too big to read ---------------------------------------------------------------

@@ -2,6 +2,10 @@
 // the cache of the main window, which reads the file only when it has changed.
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <functional>
 
 #include "app/options_window.h"
 #include "app/settings.h"
@@ -94,6 +98,46 @@ TEST_F(SettingsFile, ChangedJustNowIsReadAtEveryLookUntilTheChangeHasAged) {
   EXPECT_EQ(cache.current().parameter_decimals, 15);
   EXPECT_EQ(cache.reads(), 5);
 }
+
+// Changes the cache must see although the name's own stamp, or the file's size and time of
+// writing, stay as they were: only the stamp of the file behind the name, with its time of
+// change, tells them.
+struct UnseenChange {
+  const char* name;
+  std::function<void()> make;    // qv.ini with parameter=4
+  std::function<void()> change;  // to parameter=`now`
+  int now;
+};
+
+void PrintTo(const UnseenChange& c, std::ostream* os) { *os << c.name; }
+
+const std::string settings_name(txt("qv.ini"));
+
+const UnseenChange unseen_changes[] = {
+    {"the_file_behind_a_link_of_the_users_own",
+     [] {
+       write_file("real.ini", "[KOMMA]\nparameter=4\n");
+       ASSERT_EQ(::symlink("real.ini", settings_name.c_str()), 0);
+     },
+     [] { write_file("real.ini", "[KOMMA]\nparameter=15\n"); }, 15},
+    {"rewritten_with_its_old_times", [] { write_file(settings_name, "[KOMMA]\nparameter=4\n"); },
+     [] { store_test::rewrite_with_old_times(settings_name, "[KOMMA]\nparameter=7\n"); }, 7},
+};
+
+class SettingsChange : public app_test::ShellTest, public ::testing::WithParamInterface<UnseenChange> {};
+
+TEST_P(SettingsChange, IsSeenByTheNextLook) {
+  ASSERT_NO_FATAL_FAILURE(GetParam().make());
+  app::SettingsCache cache(settings_name);
+  // Long after any change, so that only the file's stamp can make the cache read again.
+  cache.set_clock([] { return timespec{::time(nullptr) + 3600, 0}; });
+  EXPECT_EQ(cache.current().parameter_decimals, 4);
+  ASSERT_NO_FATAL_FAILURE(GetParam().change());
+  EXPECT_EQ(cache.current().parameter_decimals, GetParam().now);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsChange, ::testing::ValuesIn(unseen_changes),
+                         [](const ::testing::TestParamInfo<UnseenChange>& i) { return std::string(i.param.name); });
 
 // The options window shows each decimal setting as the main window computes with it: a
 // value the box could not show as it stands (a control character would be dropped, so that

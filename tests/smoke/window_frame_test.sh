@@ -16,15 +16,20 @@ cat > "$work/session.sh" <<'SESSION'
 #!/usr/bin/env bash
 set -uo pipefail
 program=$1 work=$2 shots=$3 screen=$4 expected=$5 owned=$6
-openbox >/dev/null 2>&1 &
-wm=$!
 cd "$work"
 pid=
+wm=
 trap 'kill $pid $wm 2>/dev/null' EXIT
 fail() { echo "FAIL at $screen: $*" >&2; exit 1; }
-# Openbox first names itself on the screen, then settles down to its work.
-timeout 10 sh -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.05; done' ||
-  fail "openbox did not start"
+# Openbox first names itself on the screen, then settles down to its work. One that ended
+# before it did is started again; what it said is kept for the failure's message.
+wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+for _ in $(seq 200); do
+  [ -n "$wm" ] && kill -0 "$wm" 2>/dev/null || { openbox >>"$work/openbox.log" 2>&1 & wm=$!; }
+  wm_named && break
+  sleep 0.05
+done
+wm_named || fail "openbox did not start: $(tail -3 "$work/openbox.log" 2>/dev/null)"
 sleep 0.5
 
 # The frame as left, top, width and height: the client area's place and size and the

@@ -32,6 +32,7 @@ pid_t start_child(const ChildStart& start) {
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  if (start.in >= 0) posix_spawn_file_actions_adddup2(&actions, start.in, 0);
   if (start.out >= 0) posix_spawn_file_actions_adddup2(&actions, start.out, 1);
   for (const int fd : start.closed) posix_spawn_file_actions_addclose(&actions, fd);
   if (start.quiet) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);

@@ -13,6 +13,7 @@ struct ChildStart {
   std::vector<std::string> arguments;  // the program first
   // "NAME=value", each in place of the variable the child would inherit.
   std::vector<std::string> environment_changes = {};
+  int in = -1;              // standard input from this descriptor; -1: inherited
   int out = -1;             // standard output onto this descriptor; -1: inherited
   std::vector<int> closed = {};  // descriptors the child does not keep
   bool quiet = false;       // standard error to /dev/null

@@ -1,6 +1,8 @@
 // The history file on its own: the bytes its delayed writes give, the one-second write, and
 // several instances on one file with slow disks.
 
+#include <unistd.h>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "store/file_lock.h"
 #include "store/history_file.h"
 #include "store/ini_store.h"
+#include "tests/store/hand_timer.h"
 #include "tests/store/save_hooks.h"
 #include "tests/store/scratch_folder.h"
 
@@ -18,24 +21,9 @@ namespace {
 
 using store_test::read_file;
 
-// A timer run by hand in place of the event loop's.
-class HandTimer : public store::WriteTimer {
- public:
-  void start(std::chrono::milliseconds delay, std::function<void()> due) override {
-    delays.push_back(delay);
-    due_ = std::move(due);
-  }
-  void stop() override { due_ = nullptr; }
-  bool running() const override { return due_ != nullptr; }
-  // The delay has passed.
-  void fire() {
-    if (const std::function<void()> due = std::exchange(due_, nullptr)) due();
-  }
-  std::vector<std::chrono::milliseconds> delays;
-
- private:
-  std::function<void()> due_;
-};
+using store_test::HandTimer;
+using store_test::kept_files;
+using store_test::titled_entries;
 
 // Inputs kept in memory and written later give the file the bytes that writing each store at
 // once gives: a row once stored keeps its key when a later option hides it.
@@ -87,42 +75,88 @@ TEST(HistoryFileTimer, WritesTypedInputsASecondAfterTheFirst) {
 
 // --- several instances, slow and full disks --------------------------------------------------
 
-// Entries "[1]" to "[n]", each of its own title.
-std::string titled_entries(int n) {
-  std::string text;
-  for (int i = 1; i <= n; ++i)
-    text += "[" + std::to_string(i) + "]\nOButton=1\nName=Titel " + std::to_string(i) + "\nGruppe=1\n\n";
-  return text;
-}
+// Instances on one history of three entries, as tests of them begin.
+class HistoryFileInstances : public store_test::StoreTest {
+ protected:
+  void SetUp() override { store_test::write_file("h.log", titled_entries(3)); }
+  // An instance whose choice of `title` is being saved and waits at `stall`'s step.
+  std::unique_ptr<store::HistoryFile> stalled_instance(store_test::StalledStep& stall, const char* title) {
+    auto instance = std::make_unique<store::HistoryFile>("h.log", std::make_unique<HandTimer>());
+    instance->append(1, title, 1);
+    stall.wait_until_stalled();
+    return instance;
+  }
+};
 
-// Instance A's save stalls under the lock; instance B ends meanwhile, waits its while for the
-// lock and saves without it. A's save, going on later, keeps B's entry.
-TEST(HistoryFileInstances, AStalledSaveKeepsWhatAnotherSavedMeanwhile) {
-  store_test::ScratchFolder cwd;
-  store_test::write_file("h.log", titled_entries(3));
+// Instance A stalls in its rename under the lock, as on a slow disk; instance B ends
+// meanwhile and waits its while for the lock. B saves nothing without the lock: its entry
+// waits in a file of its own, A's save goes through, and the next save merges B's entry in.
+TEST_F(HistoryFileInstances, AnEndThatCannotHaveTheLockKeepsItsEntryAsideForTheNextHolder) {
   const store::LockPatience patience = store::set_lock_patience({std::chrono::milliseconds(1), std::chrono::milliseconds(20)});
-  store_test::StalledSync slow_disk;
-  store::HistoryFile a("h.log", std::make_unique<HandTimer>());
-  EXPECT_EQ(a.append(1, "A", 1).index, 4);
-  slow_disk.wait_until_stalled();
+  store_test::StalledStep slow_rename(store::SaveStep::rename);
+  const auto a = stalled_instance(slow_rename, "A");
   {
     store::HistoryFile b("h.log", std::make_unique<HandTimer>());
     EXPECT_EQ(b.append(1, "B", 1).index, 4);
     b.write_key("Parameter1=7");
   }
-  EXPECT_EQ(store_test::read_key("h.log", "[4]", "Name="), "B");
-  slow_disk.release();
-  a.wait_for_background();
-  EXPECT_EQ(store_test::read_key("h.log", "[4]", "Name="), "B");
-  EXPECT_EQ(store_test::read_key("h.log", "[4]", "Parameter1="), "7");
-  EXPECT_EQ(store_test::read_key("h.log", "[5]", "Name="), "A");
+  EXPECT_EQ(read_file("h.log"), titled_entries(3)) << "saved without the lock";
+  EXPECT_EQ(kept_files("h.log").size(), 1u);
+  slow_rename.release();
+  a->wait_for_background();
+  EXPECT_EQ(store_test::read_key("h.log", "[4]", "Name="), "A");
+  a->write_key("Parameter1=1");
+  a->flush();
+  EXPECT_EQ(store_test::read_key("h.log", "[4]", "Name="), "A");
+  EXPECT_EQ(store_test::read_key("h.log", "[5]", "Name="), "B");
+  EXPECT_EQ(store_test::read_key("h.log", "[5]", "Parameter1="), "7");
+  EXPECT_TRUE(kept_files("h.log").empty());
   store::set_lock_patience(patience);
+}
+
+// A's save stalls under its lock; a clean-up removes A's lock file meanwhile, and B takes a
+// lock file of its own and saves. A finds its lock gone before it replaces the file: it
+// waits for B's lock, reads again and keeps B's entry.
+TEST_F(HistoryFileInstances, ALockFileRemovedWhileHeldLetsNoSecondSaveThrough) {
+  store_test::StalledStep slow_sync(store::SaveStep::sync);
+  const auto a = stalled_instance(slow_sync, "A");
+  ASSERT_EQ(::unlink("h.log.lock"), 0);
+  store_test::StalledStep slow_rename(store::SaveStep::rename);
+  const auto b = stalled_instance(slow_rename, "B");
+  slow_sync.release();
+  // A must not get past B's lock: the file stays as it was while B's rename is held up. A
+  // save that did get past would show within moments; this waits half a second at most.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  while (read_file("h.log") == titled_entries(3) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(read_file("h.log"), titled_entries(3)) << "A saved while B held the lock";
+  slow_rename.release();
+  a->flush();
+  b->flush();
+  EXPECT_EQ(store::history_count(store::IniDocument::load("h.log")), 5);
+  EXPECT_EQ(store_test::read_key("h.log", "[4]", "Name="), "B");
+  EXPECT_EQ(store_test::read_key("h.log", "[5]", "Name="), "A");
+}
+
+// The window never waits for the writer: a choice while the writer's rename is slow answers
+// at once, with the history as it will be.
+TEST_F(HistoryFileInstances, AChoiceNeverWaitsForTheWritersRename) {
+  store_test::StalledStep slow_rename(store::SaveStep::rename);
+  const auto file = stalled_instance(slow_rename, "A");
+  const auto start = std::chrono::steady_clock::now();
+  const store::HistoryFile::Appended second = file->append(1, "B", 1);
+  EXPECT_EQ(store::history_count(file->read()), 5);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "the window waited for the rename";
+  EXPECT_EQ(second.count, 4);
+  EXPECT_EQ(second.index, 5);
+  slow_rename.release();
+  file->flush();
+  EXPECT_EQ(store_test::read_key("h.log", "[5]", "Name="), "B");
 }
 
 // Our entry, moved down by another instance's choice, is found by the titles of the entries
 // before it less the one dropped, and takes our later inputs.
-TEST(HistoryFileInstances, OurEntryIsFoundAfterAnotherDroppedTheOldest) {
-  store_test::ScratchFolder cwd;
+TEST_F(HistoryFileInstances, OurEntryIsFoundAfterAnotherDroppedTheOldest) {
   store_test::write_file("h.log", titled_entries(20));
   store::HistoryFile ours("h.log", std::make_unique<HandTimer>());
   EXPECT_EQ(ours.append(1, "Unsere", 1).index, 20);
@@ -142,10 +176,8 @@ TEST(HistoryFileInstances, OurEntryIsFoundAfterAnotherDroppedTheOldest) {
 
 // Nothing is written on the caller's thread: a choice on a slow disk answers at once with the
 // history as it will be.
-TEST(HistoryFileInstances, AChoiceNeitherWritesNorWaitsForTheDisk) {
-  store_test::ScratchFolder cwd;
-  store_test::write_file("h.log", titled_entries(3));
-  store_test::StalledSync slow_disk;
+TEST_F(HistoryFileInstances, AChoiceNeitherWritesNorWaitsForTheDisk) {
+  store_test::StalledStep slow_disk;
   {
     store::HistoryFile file("h.log", std::make_unique<HandTimer>());
     const store::HistoryFile::Appended first = file.append(1, "A", 1);

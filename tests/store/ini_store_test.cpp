@@ -49,12 +49,13 @@ TEST_F(IniStore, ARunOfWritesSavedOnceGivesTheBytesOfSeparateCalls) {
   save_settings("2", "3", "1", "1");
   const std::string separate = read_file(file);
   std::remove(file.c_str());
-  store::IniDocument d = store::IniDocument::load(file);
-  d.write("[KOMMA]", "parameter=2");
-  d.write("[KOMMA]", "ergebnis=3");
-  d.write("[SOUND]", "effekt=1");
-  d.write("[COLOR]", "color=1");
-  ASSERT_EQ(d.save(), store::SaveResult::saved);
+  ASSERT_TRUE(store::ini_update(file, [](store::IniDocument& d) {
+    d.write("[KOMMA]", "parameter=2");
+    d.write("[KOMMA]", "ergebnis=3");
+    d.write("[SOUND]", "effekt=1");
+    d.write("[COLOR]", "color=1");
+    return true;
+  }));
   EXPECT_EQ(read_file(file), separate);
 }
 

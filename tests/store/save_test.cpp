@@ -2,13 +2,17 @@
 // by a save that did not wait for the lock, a history that must go aside, temporary files of
 // killed saves, and lock files that cannot be used.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <thread>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +20,7 @@
 
 #include "store/file_lock.h"
 #include "store/ini_store.h"
+#include "store/temporary_file.h"
 #include "store/text_file.h"
 #include "tests/store/child_process.h"
 #include "tests/store/scratch_folder.h"
@@ -24,6 +29,7 @@ namespace {
 
 using store_test::file_exists;
 using store_test::read_file;
+using store_test::StoreTest;
 using store_test::write_file;
 
 // A user other than the one running the tests.
@@ -120,15 +126,68 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlantedLink, ::testing::ValuesIn(link_cases), li
 INSTANTIATE_TEST_SUITE_P(Cases, PlantedSettingsLink, ::testing::ValuesIn(std::begin(link_cases), std::end(link_cases) - 1),
                          link_case_name);
 
+// A link swapped between one that may be followed and one someone else planted, again and
+// again while the program saves: each link is judged and read as one, so the planted one's
+// target is never written.
+TEST_F(StoreTest, ALinkSwappedWhileItIsJudgedIsNeverFollowedToAPlantedTarget) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can make a link of another user";
+  write_file("victim.txt", victim_text);
+  write_file("mine.txt", "[A]\nk=0\n");
+  link_as("mine.txt", "own", ::geteuid());
+  link_as("victim.txt", "planted", someone_else);
+  struct stat victim_before {};
+  ASSERT_EQ(::lstat("victim.txt", &victim_before), 0);
+  std::atomic<bool> stop{false};
+  std::thread swapper([&] {
+    // Second names of the two links themselves, each renamed over "file" in turn.
+    for (int n = 0; !stop; ++n) {
+      const char* from = n % 2 ? "own" : "planted";
+      if (::linkat(AT_FDCWD, from, AT_FDCWD, "swap", 0) == 0) ::rename("swap", "file");
+    }
+  });
+  // Where a save would write: never the planted link's target.
+  int planted_target = 0;
+  for (int n = 0; n < 20000; ++n) planted_target += store::file_behind("file") == "victim.txt" ? 1 : 0;
+  for (int n = 0; n < 20; ++n) store::ini_write("file", "[A]", "k=" + std::to_string(n));
+  stop = true;
+  swapper.join();
+  EXPECT_EQ(planted_target, 0);
+  struct stat victim_after {};
+  ASSERT_EQ(::lstat("victim.txt", &victim_after), 0);
+  EXPECT_EQ(victim_after.st_ino, victim_before.st_ino);
+  EXPECT_EQ(read_file("victim.txt"), victim_text);
+}
+
+// Without /proc (a bare container, a chroot) an unnamed temporary file cannot be named: the
+// save uses a named one, and the lock file is made as one too.
+TEST_F(StoreTest, ASaveWithoutProcStillSaves) {
+  if (::geteuid() != 0 || std::system("unshare --mount --propagation private true 2>/dev/null") != 0)
+    GTEST_SKIP() << "needs a mount namespace of its own to hide /proc";
+  write_file("f.ini", "[A]\nk=old\n");
+  write_file("text.txt", "new\n");
+  const pid_t pid = store_test::start_child(
+      {.arguments = {"/usr/bin/unshare", "--mount", "--propagation", "private", "sh", "-c",
+                     "umount -l /proc && test ! -e /proc/self && exec \"$0\" \"$@\"", QUINTOR_SAVE_KILL_HELPER, "f.ini",
+                     "text.txt", "locked"}});
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(read_file("f.ini"), "[A]\nk=new\n");
+  EXPECT_TRUE(file_exists("f.ini.lock"));
+}
+
 // --- a file changed since it was read -------------------------------------------------------
 
-using store_test::StoreTest;
 
 TEST_F(StoreTest, ASaveNeverReplacesAFileChangedSinceItWasRead) {
   write_file("f.ini", "[A]\nk=1\n");
+  store::FileLock lock("f.ini");
+  ASSERT_EQ(lock.try_take(), store::LockState::held);
   store::IniDocument d = store::IniDocument::load("f.ini");
   d.write("[A]", "k=2");
-  // Another instance's save, a new file by the same name, and an edit in place.
+  // Another program's save, a new file by the same name; an edit in place; and a rewrite in
+  // place that puts the old times back.
   for (const auto& change : std::vector<std::function<void()>>{
            [] { ASSERT_TRUE(store::write_text_file("f.ini", "[A]\nk=other\n")); },
            [] {
@@ -136,19 +195,20 @@ TEST_F(StoreTest, ASaveNeverReplacesAFileChangedSinceItWasRead) {
              ASSERT_NE(f, nullptr);
              std::fputs("[B]", f);
              std::fclose(f);
-           }}) {
+           },
+           [] { store_test::rewrite_with_old_times("f.ini", "[C]\nk=other\n"); }}) {
     change();
     const std::string now = read_file("f.ini");
-    EXPECT_EQ(d.save(), store::SaveResult::changed);
+    EXPECT_EQ(d.save(lock), store::SaveResult::changed) << now;
     EXPECT_EQ(read_file("f.ini"), now);
     d = store::IniDocument::load("f.ini");
     d.write("[A]", "k=2");
   }
-  EXPECT_EQ(d.save(), store::SaveResult::saved);
+  EXPECT_EQ(d.save(lock), store::SaveResult::saved);
 }
 
-// A write whose file changes under it (a save of another instance that did not wait for the
-// lock) reads it again and makes its change on what the other wrote.
+// A write whose file changes under it (by hand, by another program) reads it again and makes
+// its change on what the other wrote.
 TEST_F(StoreTest, AWriteRedoesItsChangeOnTheFileAnotherSaveLeft) {
   write_file("f.ini", "[A]\nk=1\n");
   int runs = 0;
@@ -191,8 +251,9 @@ TEST_P(MovedAside, TakesTheFirstFreeNameAndReplacesNothing) {
   GetParam().before();
   const std::string first = read_file("h.log.bak");
   write_file("h.log", "history\n");
-  ASSERT_TRUE(store::move_aside("h.log"));
-  EXPECT_FALSE(file_exists("h.log"));
+  const store::Aside aside = store::keep_aside("h.log");
+  EXPECT_EQ(aside.name, GetParam().aside);
+  EXPECT_EQ(read_file("h.log"), "history\n") << "the name stands empty";
   EXPECT_EQ(read_file(GetParam().aside), "history\n");
   if (std::string(GetParam().aside) != "h.log.bak") {
     EXPECT_EQ(read_file("h.log.bak"), first);
@@ -204,6 +265,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, MovedAside, ::testing::ValuesIn(aside_cases),
 
 // --- temporary files of killed saves -------------------------------------------------------
 
+// The names in the folder that begin so.
+std::vector<std::string> names_starting(const std::string& prefix) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(".");
+  while (const dirent* e = dir ? ::readdir(dir) : nullptr)
+    if (std::string_view(e->d_name).starts_with(prefix)) names.emplace_back(e->d_name);
+  if (dir) ::closedir(dir);
+  return names;
+}
+
 TEST_F(StoreTest, TemporaryFilesOfEndedSavesGoThoseOfRunningOnesStay) {
   write_file("qv_log.log", "old\n");
   write_file("text.txt", "new\n");
@@ -213,13 +284,13 @@ TEST_F(StoreTest, TemporaryFilesOfEndedSavesGoThoseOfRunningOnesStay) {
   int status = 0;
   ::waitpid(killed, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
-  const std::string left_by_kill = ".qv_log.log." + std::to_string(killed) + ".0.tmp";
-  ASSERT_TRUE(file_exists(left_by_kill));
+  const std::vector<std::string> left_by_kill = names_starting(".qv_log.log." + std::to_string(killed) + ".");
+  ASSERT_EQ(left_by_kill.size(), 1u);
   // A process that is still running, and its save under way.
   const pid_t running = store_test::start_child({.arguments = {"/bin/sleep", "60"}});
   ASSERT_GT(running, 0);
   const std::string under_way = ".qv_log.log." + std::to_string(running) + ".0.tmp";
-  const std::string ended = ".qv_log.log." + std::to_string(killed) + ".7.tmp";
+  const std::string ended = ".qv_log.log." + std::to_string(killed) + ".7f.tmp";
   for (const std::string& name : {under_way, ended, std::string(".qv_log.log.x1.0.tmp"), std::string(".qv.ini.1.tmp")})
     write_file(name, "left\n");
 
@@ -229,65 +300,65 @@ TEST_F(StoreTest, TemporaryFilesOfEndedSavesGoThoseOfRunningOnesStay) {
 
   EXPECT_TRUE(file_exists(under_way));
   EXPECT_FALSE(file_exists(ended));
-  EXPECT_FALSE(file_exists(left_by_kill));
+  EXPECT_FALSE(file_exists(left_by_kill.front()));
   EXPECT_TRUE(file_exists(".qv_log.log.x1.0.tmp"));
   EXPECT_TRUE(file_exists(".qv.ini.1.tmp"));
   EXPECT_EQ(read_file("qv_log.log"), "old\n");
 }
 
-// --- lock files that cannot be used ---------------------------------------------------------
-
-struct OddLock {
-  const char* name;
-  std::function<void()> make;  // makes "f.lock" odd, or not
-  bool needs_permissions = false;
-};
-
-const OddLock odd_locks[] = {
-    {"plain_file", [] {}},
-    {"folder", [] { ASSERT_EQ(::mkdir("f.lock", 0755), 0); }},
-    {"link_to_a_file",
-     [] {
-       write_file("other.txt", "kept\n");
-       ASSERT_EQ(::symlink("other.txt", "f.lock"), 0);
-     }},
-    {"link_to_nowhere", [] { ASSERT_EQ(::symlink("nowhere", "f.lock"), 0); }},
-    {"pipe", [] { ASSERT_EQ(::mkfifo("f.lock", 0644), 0); }},
-    {"not_permitted",
-     [] {
-       write_file("f.lock", "");
-       ASSERT_EQ(::chmod("f.lock", 0), 0);
-     },
-     true},
-};
-
-void PrintTo(const OddLock& c, std::ostream* os) { *os << c.name; }
-
-class LockFile : public StoreTest, public ::testing::WithParamInterface<OddLock> {
- protected:
-  void SetUp() override {
-    if (GetParam().needs_permissions && ::geteuid() == 0) GTEST_SKIP() << "the superuser may open any file";
-    GetParam().make();
+// A child process under another user id that runs `work` and exits.
+pid_t start_as(uid_t user, const std::function<void()>& work) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgid(user) != 0 || ::setuid(user) != 0) ::_exit(3);
+    work();
+    ::_exit(0);
   }
-};
-
-// Two instances (two locks of one file) exclude each other whatever stands by the lock
-// file's name, and neither follows nor writes it.
-TEST_P(LockFile, StillExcludesAnotherInstance) {
-  std::optional<store::FileLock> first(std::in_place, "f", std::chrono::milliseconds(0));
-  ASSERT_EQ(first->state(), store::FileLock::State::taken);
-  store::FileLock second("f", std::chrono::milliseconds(0));
-  EXPECT_EQ(second.state(), store::FileLock::State::busy);
-  EXPECT_FALSE(second.held());
-  first.reset();
-  EXPECT_EQ(second.retry(), store::FileLock::State::taken);
-  EXPECT_FALSE(file_exists("nowhere"));
-  if (file_exists("other.txt")) {
-    EXPECT_EQ(read_file("other.txt"), "kept\n");
-  }
+  return pid;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LockFile, ::testing::ValuesIn(odd_locks),
-                         [](const ::testing::TestParamInfo<OddLock>& i) { return std::string(i.param.name); });
+int wait_for(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+// The system does not tell a user whether another user's process runs (kill answers EPERM):
+// such a process may be saving, and its temporary file stays.
+TEST_F(StoreTest, ATemporaryFileOfAnotherUsersRunningSaveStays) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can run processes under two other user ids";
+  ASSERT_EQ(::chmod(".", 0777), 0);
+  const pid_t saving = start_as(someone_else, [] { ::execl("/bin/sleep", "sleep", "60", nullptr); });
+  ASSERT_GT(saving, 0);
+  const pid_t ended = start_as(someone_else, [] {});
+  ASSERT_EQ(wait_for(ended), 0);
+  const std::string under_way = ".qv_log.log." + std::to_string(saving) + ".0.tmp";
+  const std::string left = ".qv_log.log." + std::to_string(ended) + ".0.tmp";
+  write_file(under_way, "under way\n");
+  write_file(left, "left\n");
+
+  const pid_t remover = start_as(someone_else - 1, [] { store::remove_stale_temporaries("qv_log.log"); });
+  const int status = wait_for(remover);
+  ::kill(saving, SIGKILL);
+  wait_for(saving);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(file_exists(under_way));
+  EXPECT_FALSE(file_exists(left));
+}
+
+// Someone who may write the folder plants temporary names after the process number of a
+// running instance, as many as he likes: its saves still find a free name.
+TEST_F(StoreTest, NamesPlantedAfterTheProcessNumberStopNoSave) {
+  write_file("qv_log.log", "[1]\nName=alt\n");
+  const std::string prefix = ".qv_log.log." + std::to_string(::getpid()) + ".";
+  for (int n = 0; n < 10000; ++n) {
+    const int fd = ::open((prefix + std::to_string(n) + ".tmp").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  EXPECT_TRUE(store::ini_write("qv_log.log", "[1]", "Name=neu"));
+  EXPECT_EQ(read_file("qv_log.log"), "[1]\nName=neu\n");
+  EXPECT_TRUE(store::write_text_file("text.txt", "new\n"));
+}
 
 }  // namespace

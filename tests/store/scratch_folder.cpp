@@ -1,5 +1,7 @@
 #include "tests/store/scratch_folder.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +75,43 @@ std::string read_key(const std::string& file, std::string_view section, std::str
 bool file_exists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string titled_entries(int n) {
+  std::string text;
+  for (int i = 1; i <= n; ++i)
+    text += "[" + std::to_string(i) + "]\nOButton=1\nName=Titel " + std::to_string(i) + "\nGruppe=1\n\n";
+  return text;
+}
+
+std::vector<std::string> kept_files(const std::string& history) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(".");
+  while (const dirent* e = dir ? ::readdir(dir) : nullptr) {
+    const std::string_view name = e->d_name;
+    if (name.starts_with(history + ".") && (name.ends_with(".pending") || name.ends_with(".merging")))
+      names.emplace_back(name);
+  }
+  if (dir) ::closedir(dir);
+  return names;
+}
+
+void rewrite_with_old_times(const std::string& path, const std::string& bytes) {
+  struct stat before {};
+  ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+  ASSERT_EQ(static_cast<off_t>(bytes.size()), before.st_size);
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  for (int tries = 0; tries < 1'000'000; ++tries) {
+    std::FILE* f = std::fopen(path.c_str(), "r+");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    struct stat after {};
+    ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+    if (after.st_ctim.tv_sec != before.st_ctim.tv_sec || after.st_ctim.tv_nsec != before.st_ctim.tv_nsec) return;
+  }
+  FAIL() << "the time of change never moved";
 }
 
 }  // namespace store_test

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,14 @@ void write_file(const std::string& path, const std::string& bytes);
 std::string read_key(const std::string& file, std::string_view section, std::string_view key);
 // Whether the name exists, as whatever it is (a link to nowhere counts).
 bool file_exists(const std::string& path);
+// A history of entries "[1]" to "[n]", each of its own title "Titel <i>".
+std::string titled_entries(int n);
+// The files of entries kept aside beside the history (their names, in the current folder).
+std::vector<std::string> kept_files(const std::string& history);
+// Rewrites the file in place with bytes of the same length and puts its old times back, as
+// `cp -p`, `touch -r` or `rsync -t` do: only its time of change tells. Returns once that
+// time differs from before (the file system's clock may take a tick).
+void rewrite_with_old_times(const std::string& path, const std::string& bytes);
 
 // A test in a fresh current folder of its own.
 class StoreTest : public ::testing::Test {
