@@ -25,8 +25,6 @@ int setting(const store::IniDocument& d, std::string_view section, std::string_v
   return value.empty() ? fallback : wb::read_int(value);
 }
 
-long long ns_of(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; }
-
 }  // namespace
 
 int read_setting(std::string_view section, std::string_view key, int fallback) {
@@ -74,7 +72,9 @@ const SettingsValues& SettingsCache::current() {
     clock = clock_();
   else
     ::clock_gettime(CLOCK_REALTIME, &clock);
-  recent_ = now.exists && ns_of(clock) - std::max(ns_of(now.modified), ns_of(now.changed)) < recent_ns;
+  recent_ = now.exists && store::nanoseconds(clock) -
+                              std::max(store::nanoseconds(now.modified), store::nanoseconds(now.changed)) <
+                          recent_ns;
   return values_;
 }
 

@@ -36,13 +36,6 @@ std::optional<Number> number_of(std::string_view text) {
   return n;
 }
 
-bool is_hex(std::string_view s) {
-  if (s.empty()) return false;
-  for (const char c : s)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  return true;
-}
-
 // The base "<history>.<process>.<random>" and the mark of a name of ours; nothing when the
 // name is none.
 struct KeptName {
@@ -74,7 +67,7 @@ std::optional<KeptName> kept_name(std::string_view entry, const std::string& his
     return std::nullopt;
   }
   const std::size_t dot = rest.find('.');
-  if (dot == std::string_view::npos || !number_of<pid_t>(rest.substr(0, dot)) || !is_hex(rest.substr(dot + 1)))
+  if (dot == std::string_view::npos || !number_of<pid_t>(rest.substr(0, dot)) || !is_random_name_part(rest.substr(dot + 1)))
     return std::nullopt;
   return KeptName{prefix + std::string(rest), mark};
 }
@@ -105,8 +98,6 @@ std::optional<std::string> kept_file_text(const std::string& file, const std::op
   if (t.state != TextFile::State::read) return std::nullopt;
   return t.text;
 }
-
-long long ns_of(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; }
 
 }  // namespace
 
@@ -212,11 +203,11 @@ std::vector<KeptEntries> read_kept_entries(const std::string& history) {
 
 bool already_merged(const KeptEntries& k, const FileStamp& history) {
   return k.merging_into && history.exists && history.inode == k.merging_into->inode &&
-         ns_of(history.modified) == ns_of(k.merging_into->modified);
+         nanoseconds(history.modified) == nanoseconds(k.merging_into->modified);
 }
 
 bool mark_merging(KeptEntries& k, const FileStamp& version) {
-  const std::string marked = k.base + "." + std::to_string(version.inode) + "-" + std::to_string(ns_of(version.modified)) +
+  const std::string marked = k.base + "." + std::to_string(version.inode) + "-" + std::to_string(nanoseconds(version.modified)) +
                              std::string(merging);
   if (marked == k.file) return true;
   if (!rename_without_replacing(k.file, marked)) return false;

@@ -50,8 +50,6 @@ bool unnamed_files_can_be_named() { return ::access("/proc/self/fd", X_OK) == 0;
 
 std::string proc_name(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
-bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
-
 // The process that made a temporary file of ours by this name; 0 when the name is not one.
 pid_t maker_of(std::string_view entry, const std::string& name) {
   const std::string prefix = temporary_prefix(name);
@@ -62,8 +60,7 @@ pid_t maker_of(std::string_view entry, const std::string& name) {
   if (dot == std::string_view::npos || dot == 0 || dot + 1 == entry.size()) return 0;
   const std::string_view process = entry.substr(0, dot);
   const std::string_view random = entry.substr(dot + 1);
-  for (const char c : random)
-    if (!is_hex(c)) return 0;
+  if (!is_random_name_part(random)) return 0;
   pid_t pid = 0;
   const auto [end, ec] = std::from_chars(process.data(), process.data() + process.size(), pid);
   return ec == std::errc{} && end == process.data() + process.size() ? pid : 0;
@@ -89,6 +86,10 @@ std::string random_name_part() {
   std::string part(16, '0');
   for (int i = 15; i >= 0; --i, bits >>= 4) part[static_cast<std::size_t>(i)] = digits[bits & 15];
   return part;
+}
+
+bool is_random_name_part(std::string_view part) {
+  return !part.empty() && part.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 Temporary create_temporary(const std::string& file) {

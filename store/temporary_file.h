@@ -10,6 +10,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 
 namespace store {
 
@@ -34,6 +35,9 @@ bool rename_without_replacing(const std::string& from, const std::string& to);
 
 // A random part for names no one can foresee: 16 hexadecimal digits.
 std::string random_name_part();
+// Whether a part of a name is one of those (any count of hexadecimal digits, as names of
+// older saves have).
+bool is_random_name_part(std::string_view part);
 
 // Removes what saves killed between their write and their rename left beside the file: the
 // temporary files of the program's naming whose process has ended. One of a process still

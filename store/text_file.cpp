@@ -51,8 +51,6 @@ bool write_all(int fd, std::string_view text, bool hooked) {
   return true;
 }
 
-long long ns_of(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; }
-
 FileStamp stamp_from(const struct stat& st) {
   return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
@@ -69,14 +67,16 @@ bool close_written(Temporary& t, bool hooked) {
 }  // namespace
 
 bool FileStamp::operator==(const FileStamp& o) const {
-  return same_version(o) && (!exists || ns_of(changed) == ns_of(o.changed));
+  return same_version(o) && (!exists || nanoseconds(changed) == nanoseconds(o.changed));
 }
 
 bool FileStamp::same_version(const FileStamp& o) const {
   if (exists != o.exists) return false;
   return !exists ||
-         (device == o.device && inode == o.inode && size == o.size && ns_of(modified) == ns_of(o.modified));
+         (device == o.device && inode == o.inode && size == o.size && nanoseconds(modified) == nanoseconds(o.modified));
 }
+
+long long nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; }
 
 FileStamp stamp_of(const std::string& name) {
   struct stat st {};

@@ -40,6 +40,8 @@ struct FileStamp {
 };
 // The stamp of the name as it is now (a link as the link).
 FileStamp stamp_of(const std::string& name);
+// A file time as one number.
+long long nanoseconds(const timespec& t);
 
 struct TextFile {
   enum class State { missing, read, unreadable, too_large };

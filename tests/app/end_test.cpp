@@ -2,7 +2,6 @@
 // a terminal) or the display connection breaking. Typed inputs that only the end writes reach
 // the history either way, and a signal ends the program as closing its window does.
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -56,17 +55,7 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 }
 
 // The files of entries that ended instances kept aside, waiting or being merged.
-std::vector<std::string> kept_files() {
-  std::vector<std::string> names;
-  DIR* dir = opendir(".");
-  while (const dirent* e = dir ? readdir(dir) : nullptr) {
-    const std::string_view name = e->d_name;
-    if (name.starts_with("qv_log.log.") && (name.ends_with(".pending") || name.ends_with(".merging")))
-      names.emplace_back(name);
-  }
-  if (dir) closedir(dir);
-  return names;
-}
+std::vector<std::string> kept_files() { return store_test::kept_files("qv_log.log"); }
 
 // Starts the program without choosing anything and ends it once its window is up: what
 // ended instances kept aside is merged by then.

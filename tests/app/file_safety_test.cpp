@@ -615,9 +615,9 @@ TEST_F(Safety, ALockThatNeverFreesDelaysTheEndOnlyBrieflyAndTheNextStartWritesTh
   EXPECT_LT(seconds_since(start), 1.0);
   store::set_lock_patience(patience);
   EXPECT_EQ(read_file(log_file), before);
-  const QStringList kept = QDir::current().entryList({QString::fromStdString(log_file + ".*.pending")}, QDir::Files);
-  ASSERT_EQ(kept.size(), 1);
-  EXPECT_NE(read_file(kept[0].toStdString()).find("Parameter1=200\n"), std::string::npos);
+  const std::vector<std::string> kept = store_test::kept_files(log_file);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_NE(read_file(kept[0]).find("Parameter1=200\n"), std::string::npos);
 
   held.release();
   rebuild();
@@ -626,7 +626,7 @@ TEST_F(Safety, ALockThatNeverFreesDelaysTheEndOnlyBrieflyAndTheNextStartWritesTh
   EXPECT_EQ(entry(4, "Parameter1="), "200");
   EXPECT_EQ(entry(4, "Parameter2="), "5");
   EXPECT_EQ(form->history().count(), 4) << read_file(log_file);
-  EXPECT_TRUE(QDir::current().entryList({QStringLiteral("*.pending"), QStringLiteral("*.merging")}, QDir::Files).isEmpty());
+  EXPECT_TRUE(store_test::kept_files(log_file).empty());
 }
 
 // --- a history too big to read ---------------------------------------------------------------
